@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Sprite.h"
+
+namespace Platform {
+
+// Sprites under content/sprites, named by their path without ".png"
+// ("popsicle/stick"). Each is decoded once and shared.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path contentDir);
+
+    const std::filesystem::path& ContentDir() const { return m_contentDir; }
+    // None (with an error line) when there is no such sprite or it cannot be decoded.
+    SpritePtr GetSprite(std::string_view name);
+    // Every sprite of a folder, in name order.
+    std::vector<SpritePtr> GetSpritesInFolder(std::string_view folder);
+    // A sprite made at run time (decoded pictures, captures); not cached.
+    static SpritePtr MakeSprite(std::string name, int width, int height, std::vector<uint8_t> rgba);
+
+private:
+    std::filesystem::path m_contentDir;
+    std::unordered_map<std::string, SpritePtr> m_sprites;
+};
+
+}  // namespace Platform

@@ -1,0 +1,328 @@
+#include "platform/SceneLibrary.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/SceneFields.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace Platform {
+namespace {
+// deepest node nesting a file may have (also stops templates that use themselves)
+constexpr int kMaxDepth = 64;
+
+std::optional<json> ReadJsonFile(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = "is not valid JSON";
+        return std::nullopt;
+    }
+    return j;
+}
+
+// Applies a node's "rect" object; returns false after error lines.
+void LoadRect(const json& j, Rect& rect, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Error("expected an object");
+    auto vec2 = [&](const char* key, void (Rect::*set)(Vec2), Vec2 current) {
+        if (!j.contains(key)) return;
+        ctx.SetFieldPath(std::string("rect.") + key);
+        Vec2 v = current;
+        if (LoadValue(j[key], v, ctx)) (rect.*set)(v);
+    };
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        static const char* const known[] = {"anchoredPosition", "sizeDelta", "pivot", "anchorMin", "anchorMax",
+                                            "offsetMin", "offsetMax", "localScale", "rotation"};
+        bool ok = false;
+        for (const char* k : known) ok = ok || it.key() == k;
+        if (!ok) {
+            ctx.SetFieldPath("rect." + it.key());
+            ctx.Error("no such field");
+        }
+    }
+    vec2("anchorMin", &Rect::SetAnchorMin, rect.AnchorMin());
+    vec2("anchorMax", &Rect::SetAnchorMax, rect.AnchorMax());
+    vec2("pivot", &Rect::SetPivot, rect.Pivot());
+    vec2("sizeDelta", &Rect::SetSizeDelta, rect.SizeDelta());
+    vec2("anchoredPosition", &Rect::SetAnchoredPosition, rect.AnchoredPosition());
+    vec2("offsetMin", &Rect::SetOffsetMin, rect.OffsetMin());
+    vec2("offsetMax", &Rect::SetOffsetMax, rect.OffsetMax());
+    if (j.contains("localScale")) {
+        ctx.SetFieldPath("rect.localScale");
+        Vec3 s = rect.LocalScale();
+        if (LoadValue(j["localScale"], s, ctx)) rect.SetLocalScale(s);
+    }
+    if (j.contains("rotation")) {
+        ctx.SetFieldPath("rect.rotation");
+        float z = 0;
+        if (LoadValue(j["rotation"], z, ctx)) rect.SetLocalEulerAngles({0, 0, z});
+    }
+    ctx.SetFieldPath({});
+}
+
+template <class Part>
+void LoadPart(const json& j, const char* key, std::optional<Part>& part, LoadContext& ctx,
+              std::string_view skip = {}) {
+    ctx.SetFieldPath(key);
+    part.emplace();
+    if (j.is_boolean()) {
+        if (!j.get<bool>()) part.reset();
+    } else {
+        LoadFields(j, *part, ctx, skip);
+    }
+    ctx.SetFieldPath({});
+}
+}  // namespace
+
+SceneLibrary::SceneLibrary(fs::path contentDir, Resources& resources)
+    : m_contentDir(std::move(contentDir)),
+      m_resources(resources),
+      m_templates(std::make_unique<Scene>("templates", -1, false)) {
+    std::string error;
+    const fs::path file = m_contentDir / "scenes" / "build.json";
+    auto j = ReadJsonFile(file, error);
+    if (!j) {
+        Log::Error(file.string() + " " + error + ": no scenes are listed");
+        return;
+    }
+    const json* scenes = j->is_object() && j->contains("scenes") ? &(*j)["scenes"] : nullptr;
+    if (!scenes || !scenes->is_array()) {
+        Log::Error(file.string() + ": \"scenes\" must be an array of scene names");
+        return;
+    }
+    for (const json& s : *scenes) {
+        if (s.is_string())
+            m_buildList.push_back(s.get<std::string>());
+        else
+            Log::Error(file.string() + ": a scene name is not a string");
+    }
+}
+
+SceneLibrary::~SceneLibrary() = default;
+
+int SceneLibrary::BuildIndexOf(std::string_view name) const {
+    for (size_t i = 0; i < m_buildList.size(); ++i)
+        if (m_buildList[i] == name) return int(i);
+    return -1;
+}
+
+fs::path SceneLibrary::SceneFile(std::string_view name) const {
+    return m_contentDir / "scenes" / (std::string(name) + ".json");
+}
+
+const json* SceneLibrary::TemplateJson(std::string_view name) {
+    const std::string key(name);
+    if (auto it = m_templateJson.find(key); it != m_templateJson.end()) return it->second.get();
+    // Template names are plain file names inside content/templates.
+    if (key.empty() || key.find_first_of("/\\") != std::string::npos || key[0] == '.') return nullptr;
+    const fs::path file = m_contentDir / "templates" / (key + ".json");
+    std::string error;
+    auto j = ReadJsonFile(file, error);
+    if (j && (!j->is_object() || !j->contains("nodes") || !(*j)["nodes"].is_array())) {
+        error = "has no \"nodes\" array";
+        j.reset();
+    }
+    if (!j) {
+        Log::Error("template " + file.string() + " " + error);
+        m_templateJson.emplace(key, nullptr);
+        return nullptr;
+    }
+    auto stored = std::make_unique<json>(std::move(*j));
+    const json* result = stored.get();
+    m_templateJson.emplace(key, std::move(stored));
+    return result;
+}
+
+Node* SceneLibrary::Template(std::string_view name) {
+    const std::string key(name);
+    if (auto it = m_templateRoots.find(key); it != m_templateRoots.end()) return it->second;
+    m_templateRoots[key] = nullptr;  // a template that points at itself finds none
+    const json* j = TemplateJson(name);
+    if (!j || (*j)["nodes"].empty()) return nullptr;
+    LoadContext ctx("templates/" + key + ".json", *m_templates, m_resources, this);
+    const size_t before = m_templates->Roots().size();
+    BuildRoots((*j)["nodes"], *m_templates, ctx, 0);
+    ctx.ResolveReferences();
+    Node* root = m_templates->Roots().size() > before ? m_templates->Roots()[before].get() : nullptr;
+    m_templateRoots[key] = root;
+    return root;
+}
+
+std::unique_ptr<Scene> SceneLibrary::Build(const fs::path& file, int buildIndex) {
+    std::string error;
+    auto j = ReadJsonFile(file, error);
+    if (j && !j->is_object()) {
+        error = "is not a scene object";
+        j.reset();
+    }
+    if (!j) {
+        Log::Error("scene " + file.string() + " " + error);
+        return nullptr;
+    }
+    const std::string name = j->value("scene", file.stem().string());
+    auto scene = std::make_unique<Scene>(name, buildIndex, false);
+    LoadContext ctx(file.filename().string(), *scene, m_resources, this);
+    for (auto it = j->begin(); it != j->end(); ++it)
+        if (it.key() != "scene" && it.key() != "include" && it.key() != "nodes") {
+            ctx.SetFieldPath(it.key());
+            ctx.Error("no such field");
+        }
+    ctx.SetFieldPath({});
+    if (j->contains("include")) {
+        const json& inc = (*j)["include"];
+        for (size_t i = 0; inc.is_array() && i < inc.size(); ++i) {
+            ctx.SetFieldPath("include[" + std::to_string(i) + "]");
+            const json* t = inc[i].is_string() ? TemplateJson(inc[i].get<std::string>()) : nullptr;
+            if (t)
+                BuildRoots((*t)["nodes"], *scene, ctx, 0);
+            else
+                ctx.Error("no such template");
+        }
+        if (!inc.is_array()) {
+            ctx.SetFieldPath("include");
+            ctx.Error("expected an array of template names");
+        }
+        ctx.SetFieldPath({});
+    }
+    if (j->contains("nodes")) BuildRoots((*j)["nodes"], *scene, ctx, 0);
+    ctx.ResolveReferences();
+    return scene;
+}
+
+void SceneLibrary::BuildRoots(const json& nodes, Scene& scene, LoadContext& ctx, int depth) {
+    if (!nodes.is_array()) {
+        ctx.SetFieldPath("nodes");
+        ctx.Error("expected an array of nodes");
+        ctx.SetFieldPath({});
+        return;
+    }
+    for (const json& n : nodes) BuildNode(n, nullptr, scene, ctx, depth);
+}
+
+void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, LoadContext& ctx, int depth) {
+    const std::string parentPath = parent ? parent->Path() + "/" : "";
+    if (!authored.is_object()) {
+        ctx.SetNode(parentPath + "?");
+        ctx.Error("a node must be an object");
+        return;
+    }
+    if (depth > kMaxDepth) {
+        ctx.SetNode(parentPath + "?");
+        ctx.Error("nodes nest too deep");
+        return;
+    }
+    // A node may start from a template's root: its own keys replace the template's.
+    json merged;
+    const json* j = &authored;
+    if (authored.contains("template")) {
+        const json& t = authored["template"];
+        const json* tj = t.is_string() ? TemplateJson(t.get<std::string>()) : nullptr;
+        if (!tj || (*tj)["nodes"].empty()) {
+            ctx.SetNode(parentPath + authored.value("name", std::string("?")));
+            ctx.SetFieldPath("template");
+            ctx.Error("no such template");
+            ctx.SetFieldPath({});
+            return;
+        }
+        merged = (*tj)["nodes"][0];
+        for (auto it = authored.begin(); it != authored.end(); ++it)
+            if (it.key() != "template") merged[it.key()] = *it;
+        if (merged.contains("template")) return BuildNode(merged, parent, scene, ctx, depth + 1);
+        j = &merged;
+    }
+
+    std::string name = "Node";
+    if (j->contains("name") && (*j)["name"].is_string()) name = (*j)["name"].get<std::string>();
+    Node& node = parent ? parent->CreateChild(name) : scene.CreateRoot(name);
+    ctx.SetNode(node.Path());
+    if (j->contains("name") && !(*j)["name"].is_string()) {
+        ctx.SetFieldPath("name");
+        ctx.Error("expected a string");
+        ctx.SetFieldPath({});
+    }
+
+    const json* children = nullptr;
+    for (auto it = j->begin(); it != j->end(); ++it) {
+        const std::string& key = it.key();
+        const json& v = *it;
+        if (key == "name") continue;
+        if (key == "active") {
+            ctx.SetFieldPath(key);
+            bool active = true;
+            if (LoadValue(v, active, ctx)) node.SetActive(active);
+            ctx.SetFieldPath({});
+        } else if (key == "rect") {
+            LoadRect(v, node.GetRect(), ctx);
+        } else if (key == "image") {
+            LoadPart(v, "image", node.image, ctx, "nativeSize");
+            if (v.is_object() && v.value("nativeSize", false) && node.image)
+                node.GetRect().SetSizeDelta(node.image->NaturalSize());
+        } else if (key == "text") {
+            LoadPart(v, "text", node.text, ctx);
+        } else if (key == "alphaGroup") {
+            LoadPart(v, "alphaGroup", node.alphaGroup, ctx);
+        } else if (key == "rectMask") {
+            LoadPart(v, "rectMask", node.rectMask, ctx);
+        } else if (key == "shapeMask") {
+            LoadPart(v, "shapeMask", node.shapeMask, ctx);
+        } else if (key == "scaler") {
+            LoadPart(v, "scaler", node.scaler, ctx);
+        } else if (key == "animator") {
+            LoadPart(v, "animator", node.animator, ctx);
+        } else if (key == "relay") {
+            ctx.SetFieldPath(key);
+            bool relay = false;
+            if (LoadValue(v, relay, ctx) && relay) node.relay.emplace();
+            ctx.SetFieldPath({});
+        } else if (key == "behaviours") {
+            if (!v.is_array()) {
+                ctx.SetFieldPath(key);
+                ctx.Error("expected an array");
+                ctx.SetFieldPath({});
+                continue;
+            }
+            for (size_t i = 0; i < v.size(); ++i) {
+                const json& b = v[i];
+                ctx.SetFieldPath("behaviours[" + std::to_string(i) + "]");
+                const std::string type = b.is_object() ? b.value("type", std::string()) : std::string();
+                const BehaviourType* bt = BehaviourRegistry::Get().Find(type);
+                if (!bt) {
+                    ctx.Error("unknown behaviour type \"" + type + "\"");
+                    continue;
+                }
+                ctx.SetFieldPath(type);
+                std::unique_ptr<Behaviour> behaviour = bt->create();
+                bt->load(*behaviour, b, ctx);
+                node.AddBehaviour(std::move(behaviour));
+            }
+            ctx.SetFieldPath({});
+        } else if (key == "children") {
+            children = &v;
+        } else {
+            ctx.SetFieldPath(key);
+            ctx.Error("no such field");
+            ctx.SetFieldPath({});
+        }
+    }
+    if (children) {
+        if (!children->is_array()) {
+            ctx.SetFieldPath("children");
+            ctx.Error("expected an array of nodes");
+            ctx.SetFieldPath({});
+            return;
+        }
+        for (const json& c : *children) BuildNode(c, &node, scene, ctx, depth + 1);
+    }
+}
+
+}  // namespace Platform
