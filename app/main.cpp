@@ -1,1 +1,69 @@
-int main() { return 0; }
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/Options.h"
+#include "app/Registration.h"
+#include "app/TreeDump.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneLibrary.h"
+
+namespace {
+// frames a headless run lasts when no --frames is given: three seconds
+constexpr long kDefaultHeadlessFrames = 180;
+constexpr float kHeadlessDt = 1.0f / 60.0f;
+
+std::filesystem::path ContentDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto beside = exe.parent_path().parent_path() / "content";
+        if (std::filesystem::exists(beside / "scenes" / "build.json", ec)) return beside;
+    }
+    return PAVREL_CONTENT_DIR;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "pavrel_game: %s\n", message.c_str());
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "pavrel_game: %s\n%s\n", error.c_str(), App::kUsage);
+        return 2;
+    }
+    App::RegisterAllBehaviours();
+
+    Platform::EngineOptions eo;
+    eo.contentDir = ContentDir();
+    eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("pavrel-kids") : options->storage;
+    eo.screenSize = options->size;
+    Platform::Engine engine(eo);
+
+    bool loaded = false;
+    if (!options->sceneFile.empty())
+        loaded = engine.LoadSceneFileNow(options->sceneFile);
+    else if (!options->scene.empty())
+        loaded = engine.LoadSceneNow(options->scene);
+    else if (!engine.Library().BuildList().empty())
+        loaded = engine.LoadSceneNow(engine.Library().BuildList().front());
+    if (!loaded) return Fail("the first scene could not be loaded");
+
+    const long frames = options->frames.value_or(kDefaultHeadlessFrames);
+    for (long f = 0; f < frames && !engine.QuitRequested(); ++f) engine.RunFrame(kHeadlessDt);
+
+    if (!options->dump.empty()) {
+        std::ofstream out(options->dump, std::ios::binary);
+        out << App::DumpTree(engine) << '\n';
+        if (!out) return Fail("cannot write " + options->dump.string());
+    }
+    return 0;
+}

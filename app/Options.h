@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace App {
+
+// The game's command line.
+struct Options {
+    bool headless = false;
+    // quit after this many frames
+    std::optional<long> frames;
+    std::filesystem::path storage;
+    std::string scene;
+    std::filesystem::path sceneFile;
+    std::filesystem::path dump;
+    Platform::Vec2 size{540, 960};
+    std::filesystem::path screenshot;
+    std::filesystem::path script;
+    std::filesystem::path audioOut;
+};
+
+// Parses the arguments; on a fault returns none with `error` set to one line.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace App

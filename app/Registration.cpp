@@ -1,0 +1,7 @@
+#include "app/Registration.h"
+
+namespace App {
+
+void RegisterAllBehaviours() {}
+
+}  // namespace App
