@@ -221,7 +221,8 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
         ctx.Error("nodes nest too deep");
         return;
     }
-    // A node may start from a template's root: its own keys replace the template's.
+    // A node may start from a template's root; its own keys are merged over the
+    // template's (objects member by member, anything else replaced).
     json merged;
     const json* j = &authored;
     if (authored.contains("template")) {
@@ -235,8 +236,9 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
             return;
         }
         merged = (*tj)["nodes"][0];
-        for (auto it = authored.begin(); it != authored.end(); ++it)
-            if (it.key() != "template") merged[it.key()] = *it;
+        json overrides = authored;
+        overrides.erase("template");
+        merged.merge_patch(overrides);
         if (merged.contains("template")) return BuildNode(merged, parent, scene, ctx, depth + 1);
         j = &merged;
     }

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Node.h"
+#include "platform/SceneLibrary.h"
+#include "tests/common/TestEngine.h"
+#include "tests/platform/TestBehaviours.h"
+
+using namespace Platform;
+using Testing::Recorder;
+
+namespace {
+class SceneLoad : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Testing::RegisterTestBehaviours();
+        Testing::Calls().clear();
+        StartEngine(TestData("platform"));
+    }
+    Recorder* RecorderAt(std::string_view path) {
+        Node* n = m_engine->ActiveScene().Find(path);
+        return n ? n->GetBehaviour<Recorder>() : nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(SceneLoad, ReadsEveryFieldKindAndResolvesReferences) {
+    ASSERT_TRUE(m_engine->LoadSceneNow("first"));
+    EXPECT_EQ(m_engine->ActiveScene().BuildIndex(), 0);
+    Recorder* a = RecorderAt("Canvas/a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->m_number, 7);
+    EXPECT_EQ(a->m_label, "hello");
+    EXPECT_EQ(a->m_mood, Testing::Mood::Sleepy);
+    EXPECT_EQ(a->m_offset, (Vec2{1, 2}));
+    EXPECT_EQ(a->m_tint, (Color{0.5f, 0.25f, 1, 1}));
+    EXPECT_EQ(a->m_payload.m_count, 3);
+    ASSERT_EQ(a->m_list.size(), 2u);
+    EXPECT_EQ(a->m_list[0].m_eventId, "x");
+    EXPECT_EQ(a->m_list[1].m_count, 2);
+    EXPECT_EQ(a->m_target.Get(), m_engine->ActiveScene().Find("Canvas/b"));
+    EXPECT_EQ(a->m_peer.Get(), RecorderAt("Canvas/b"));
+    EXPECT_FLOAT_EQ(a->m_speed, 1.5f);  // not authored: the class default
+
+    Node* node = m_engine->ActiveScene().Find("Canvas/a");
+    EXPECT_FLOAT_EQ(node->image->color.a, 128.0f / 255.0f);
+    EXPECT_FALSE(node->image->catchesPointer);
+    EXPECT_EQ(node->GetRect().SizeDelta(), (Vec2{100, 50}));
+    EXPECT_FALSE(LogHas(LogLevel::Error, ""));
+}
+
+TEST_F(SceneLoad, TemplatesAreIncludedAndMergedIntoNodes) {
+    ASSERT_TRUE(m_engine->LoadSceneNow("first"));
+    EXPECT_NE(m_engine->ActiveScene().Find("Keeper"), nullptr);
+    Node* button = m_engine->ActiveScene().Find("Canvas/button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetRect().SizeDelta(), (Vec2{300, 120}));
+    EXPECT_EQ(button->GetRect().AnchoredPosition(), (Vec2{0, -100}));
+    EXPECT_TRUE(button->relay.has_value());
+    EXPECT_EQ(button->Find("Label")->text->text, "Play");
+}
+
+TEST_F(SceneLoad, FaultyItemsAreNamedAndSkippedAndTheRestLoads) {
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/scenes/faulty.json")));
+    const Scene& s = m_engine->ActiveScene();
+    EXPECT_EQ(s.BuildIndex(), -1);
+
+    EXPECT_TRUE(LogHas(LogLevel::Error, "faulty.json: Root/wrongType: Recorder.m_number: expected a whole number"));
+    EXPECT_EQ(RecorderAt("Root/wrongType")->m_label, "kept");
+    EXPECT_EQ(RecorderAt("Root/wrongType")->m_number, 0);
+
+    EXPECT_TRUE(LogHas(LogLevel::Error, "faulty.json: Root/unknownType: behaviours[0]: unknown behaviour type \"NoSuchBehaviour\""));
+    EXPECT_EQ(s.Find("Root/unknownType")->Behaviours().size(), 1u);
+
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/badRef: Recorder.m_target: no node \"Root/nowhere\""));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/badRef: Recorder.m_peer: no "));
+    EXPECT_FALSE(RecorderAt("Root/badRef")->m_target);
+
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/typo: colour: no such field"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/typo: rect.sizeDelta: expected 2 to 2 numbers"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/missingTemplate: template: no such template"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "a node must be an object"));
+    EXPECT_EQ(RecorderAt("Root/fine")->m_number, 1);
+}
+
+TEST_F(SceneLoad, MissingOrBrokenFilesKeepTheCurrentScene) {
+    ASSERT_TRUE(m_engine->LoadSceneNow("second"));
+    EXPECT_FALSE(m_engine->LoadSceneNow("nowhere"));
+    const auto broken = m_storage.Path() / "broken.json";
+    std::ofstream(broken) << "{ \"nodes\": [ { \"name\": ";
+    EXPECT_FALSE(m_engine->LoadSceneFileNow(broken));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "is not valid JSON"));
+    EXPECT_EQ(m_engine->ActiveScene().Name(), "second");
+}
+
+TEST_F(SceneLoad, HostileNestingIsRefused) {
+    std::string nodes = "{\"name\":\"n\"}";
+    for (int i = 0; i < 200; ++i) nodes = "{\"name\":\"n\",\"children\":[" + nodes + "]}";
+    const auto file = m_storage.Path() / "deep.json";
+    std::ofstream(file) << "{\"nodes\":[" << nodes << "]}";
+    EXPECT_TRUE(m_engine->LoadSceneFileNow(file));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "nodes nest too deep"));
+}
