@@ -299,7 +299,12 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
     m_active = std::move(scene);
     m_active->m_live = true;
     UpdateRootCanvases(*m_active);
-    for (size_t i = 0; i < m_active->Roots().size(); ++i) AdoptTree(*m_active->Roots()[i]);
+    // A waking behaviour may move its root away (KeepAcrossLoads), so walk a copy
+    // of the root list: the root behind it would otherwise be skipped.
+    std::vector<Node*> roots;
+    roots.reserve(m_active->Roots().size());
+    for (const auto& r : m_active->Roots()) roots.push_back(r.get());
+    for (Node* r : roots) AdoptTree(*r);
     std::erase(m_behaviours, nullptr);
     const int index = m_active->BuildIndex();
     auto handlers = m_sceneLoaded;

@@ -205,6 +205,8 @@ template <class T>
 void CopyValue(Ref<T>& dst, const Ref<T>& src, const CloneMap& map) {
     dst = Ref<T>(map.Remap(src.Get()));
 }
+// Sprites are immutable and shared: a clone points at the same one.
+inline void CopyValue(SpritePtr& dst, const SpritePtr& src, const CloneMap&) { dst = src; }
 template <class T>
 void CopyValue(std::shared_ptr<T>& dst, const std::shared_ptr<T>& src, const CloneMap& map);
 template <class T>

@@ -1,0 +1,16 @@
+#include "core/Registration.h"
+
+#include "core/PavrelEngine.h"
+#include "core/PtdSystem.h"
+#include "core/SceneStarter.h"
+#include "platform/SceneFields.h"
+
+namespace Pavrel::Core {
+
+void RegisterBehaviours() {
+    Platform::RegisterBehaviour<PavrelEngine>("PavrelEngine");
+    Platform::RegisterBehaviour<SceneStarter>("SceneStarter");
+    Platform::RegisterBehaviour<Pretend::PtdSystem>("PtdSystem");
+}
+
+}  // namespace Pavrel::Core

@@ -1,0 +1,17 @@
+#include "pretend/BaseReceiverEv.h"
+
+#include "core/StringExt.h"
+
+namespace Pavrel::Pretend {
+
+bool BaseReceiverEv::Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope) const {
+    if (!ignoreScope) {
+        if (scope != m_type) return false;
+        if (m_type != EventScope::Internal &&
+            !StringExt::Matches(sender.m_senderId, m_senderId, m_compareSenderType))
+            return false;
+    }
+    return StringExt::Matches(sender.m_eventId, m_eventId, m_compareEvType);
+}
+
+}  // namespace Pavrel::Pretend
