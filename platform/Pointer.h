@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Math.h"
@@ -27,21 +28,28 @@ public:
     using Handler = std::function<void(PointerKind, const PointerEvent&)>;
 
     void Add(const void* owner, uint8_t kinds, Handler handler) {
-        m_entries.push_back({owner, kinds, std::move(handler)});
+        Compact();
+        m_entries.push_back(std::make_unique<Entry>(Entry{owner, kinds, std::move(handler)}));
     }
     void Remove(const void* owner) {
-        std::erase_if(m_entries, [owner](const Entry& e) { return e.owner == owner; });
+        for (auto& e : m_entries)
+            if (e->owner == owner) e->kinds = 0;
+        Compact();
     }
     bool ListensFor(PointerKind kind) const {
-        for (const Entry& e : m_entries)
-            if (e.kinds & PointerMask(kind)) return true;
+        for (const auto& e : m_entries)
+            if (e->kinds & PointerMask(kind)) return true;
         return false;
     }
     void Dispatch(PointerKind kind, const PointerEvent& ev) const {
-        // A handler may subscribe others; walk a stable count.
+        // A handler may add or remove entries: walk a stable count; entries live on
+        // the heap and removal only silences them here, so a running handler is
+        // never moved or freed.
+        ++m_dispatching;
         const size_t n = m_entries.size();
         for (size_t i = 0; i < n && i < m_entries.size(); ++i)
-            if (m_entries[i].kinds & PointerMask(kind)) m_entries[i].handler(kind, ev);
+            if (m_entries[i]->kinds & PointerMask(kind)) m_entries[i]->handler(kind, ev);
+        --m_dispatching;
     }
 
 private:
@@ -50,7 +58,12 @@ private:
         uint8_t kinds;
         Handler handler;
     };
-    std::vector<Entry> m_entries;
+    // Frees removed entries, unless a dispatch is running.
+    void Compact() {
+        if (m_dispatching == 0) std::erase_if(m_entries, [](const auto& e) { return e->kinds == 0; });
+    }
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    mutable int m_dispatching = 0;
 };
 
 }  // namespace Platform

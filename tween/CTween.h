@@ -1,0 +1,109 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "tween/TweenLerper.h"
+#include "tween/TweenTargetData.h"
+#include "tween/TweenTargetFactory.h"
+
+namespace Pavrel::Tween {
+
+// Joins a segment sequencer to a target adapter of kind T. Idle until played;
+// playing exactly while it has a sequencer.
+template <class T>
+class CTween {
+public:
+    // The adapter of `type` on the node; without one (wrong kind or missing part)
+    // the tween logs an error line and never runs.
+    CTween(TargetType type, Platform::Node& node, std::string id) : m_id(std::move(id)) {
+        std::string whyNot;
+        m_owned = TweenTargetFactory<T>().Create(type, node, &whyNot);
+        m_target = m_owned.get();
+        if (!m_target) Platform::Log::Error("tween \"" + m_id + "\" on " + node.Path() + ": " + whyNot);
+    }
+    // A given adapter that outlives the tween (frame animations pass themselves).
+    CTween(ITweenTarget<T>& target, std::string id) : m_id(std::move(id)), m_target(&target) {}
+    // Plays at once.
+    CTween(ITweenTarget<T>& target, std::vector<TweenLerpData> segments, LoopData loop = {})
+        : m_target(&target) {
+        Play(std::move(segments), loop);
+    }
+    CTween(ITweenTarget<T>& target, TweenLerpData segment) : m_target(&target) {
+        Play(std::move(segment), {});
+    }
+
+    CTween(const CTween&) = delete;
+    CTween& operator=(const CTween&) = delete;
+
+    // Restarts (no callback) over new segments; nothing is applied before the first update.
+    void Play(std::vector<TweenLerpData> segments, LoopData loop) {
+        if (!m_target) return;
+        Stop();
+        if (segments.empty()) {
+            Platform::Log::Error("tween \"" + m_id + "\" has no segments to play");
+            return;
+        }
+        m_lerper.emplace(m_values, std::move(segments), loop);
+    }
+    void Play(TweenLerpData segment, LoopData loop) {
+        std::vector<TweenLerpData> one;
+        one.push_back(std::move(segment));
+        Play(std::move(one), loop);
+    }
+    // Freezes updates.
+    void Pause() { m_isPaused = true; }
+    void Resume() { m_isPaused = false; }
+    void Stop() { m_lerper.reset(); }
+    // Jumps to the final end vector; no callback.
+    void FastForward() {
+        if (!m_lerper) return;
+        m_lerper->FastForward();
+        Apply();
+        Stop();
+    }
+    // The finishing update leaves the target exactly on the final end vector.
+    bool UpdateTween(float dt) {
+        if (m_isPaused) return true;
+        if (!m_lerper) return false;
+        if (m_lerper->Lerping(dt)) {
+            Apply();
+            return true;
+        }
+        m_lerper->SetDone();
+        Apply();
+        Stop();
+        return false;
+    }
+
+    bool IsPlaying() const { return m_lerper.has_value(); }
+    bool HasTarget() const { return m_target != nullptr; }
+    const std::string& Id() const { return m_id; }
+    // The target's current values.
+    TweenValues Values() {
+        if (!m_target) return {};
+        return m_target->GetTargetData(m_values).TargetData;
+    }
+    // Applied to the target at once.
+    void SetValues(const TweenValues& values) {
+        m_values.TargetData = values;
+        Apply();
+    }
+
+private:
+    void Apply() {
+        if (m_target) m_target->SetTargetData(m_values);
+    }
+
+    std::string m_id;
+    std::unique_ptr<ITweenTarget<T>> m_owned;
+    ITweenTarget<T>* m_target = nullptr;
+    T m_values;
+    std::optional<TweenLerper> m_lerper;
+    bool m_isPaused = false;
+};
+
+}  // namespace Pavrel::Tween

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Pavrel::Tween {
+
+// Runs when a tween or a chain of tweens has finished.
+using OnCompleteCallback = std::function<void()>;
+
+// What chainers and owners drive: code tweens and tween behaviours alike.
+class ITween {
+public:
+    virtual ~ITween() = default;
+    virtual const std::string& TweenId() const = 0;
+    virtual bool IsPlaying() const = 0;
+    // Called by a chainer whenever the tween is added to it.
+    virtual void Setup() = 0;
+    // Starts from the property's current value.
+    virtual void Play() = 0;
+    // The property keeps the value it has.
+    virtual void Stop() = 0;
+    // The property jumps to the end; no completion callback runs.
+    virtual void FastForward() = 0;
+    // dt in seconds; true while the tween is still running.
+    virtual bool UpdateTween(float dt) = 0;
+    // Expires when the tween is destroyed, so that chainers never reach a freed tween.
+    virtual std::weak_ptr<char> TweenLife() const = 0;
+};
+
+}  // namespace Pavrel::Tween

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "tween/TargetRect.h"
+
+namespace Pavrel::Tween {
+
+// A node's image: move, rotation and scale on its rect, fade and colour on its colour.
+class TargetImage : public TargetRect,
+                    public ITweenTarget<TweenFadeData>,
+                    public ITweenTarget<TweenColorData> {
+public:
+    using TargetRect::GetTargetData;
+    using TargetRect::SetTargetData;
+
+    explicit TargetImage(Platform::Node& node) : TargetRect(node) {}
+    // None when the node has no image.
+    static std::unique_ptr<TargetImage> Create(Platform::Node& node, std::string* whyNot);
+
+    TweenFadeData& GetTargetData(TweenFadeData& data) override;
+    // Alpha only; red, green and blue keep their values.
+    void SetTargetData(const TweenFadeData& data) override;
+    TweenColorData& GetTargetData(TweenColorData& data) override;
+    // Component i <- value i; components beyond a shorter array keep theirs.
+    void SetTargetData(const TweenColorData& data) override;
+};
+
+}  // namespace Pavrel::Tween

@@ -1,0 +1,39 @@
+#include "tween/TargetRect.h"
+
+#include "platform/Node.h"
+#include "util/RectExtensions.h"
+
+namespace Pavrel::Tween {
+
+TweenMoveData& TargetRect::GetTargetData(TweenMoveData& data) {
+    Platform::Node* n = m_rect.Get();
+    data.TargetData = n ? TweenValues(n->GetRect().AnchoredPosition()) : TweenValues();
+    return data;
+}
+
+void TargetRect::SetTargetData(const TweenMoveData& data) {
+    if (Platform::Node* n = m_rect.Get(); n && data.TargetData.size() >= 2)
+        n->GetRect().SetAnchoredPosition(data.TargetData.ToVec2());
+}
+
+TweenRotationData& TargetRect::GetTargetData(TweenRotationData& data) {
+    Platform::Node* n = m_rect.Get();
+    data.TargetData = n ? TweenValues{RectExtensions::Rotation(n->GetRect())} : TweenValues();
+    return data;
+}
+
+void TargetRect::SetTargetData(const TweenRotationData& data) {
+    if (Platform::Node* n = m_rect.Get()) RectExtensions::SetRotation(n->GetRect(), data.TargetData.Span());
+}
+
+TweenScaleData& TargetRect::GetTargetData(TweenScaleData& data) {
+    Platform::Node* n = m_rect.Get();
+    data.TargetData = n ? TweenValues(RectExtensions::Scale(n->GetRect())) : TweenValues();
+    return data;
+}
+
+void TargetRect::SetTargetData(const TweenScaleData& data) {
+    if (Platform::Node* n = m_rect.Get()) RectExtensions::SetScale(n->GetRect(), data.TargetData.Span());
+}
+
+}  // namespace Pavrel::Tween

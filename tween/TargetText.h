@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Object.h"
+#include "tween/TweenTargetData.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace Pavrel::Tween {
+
+// A node's text label: a shown number, its colour and its alpha.
+class TargetText : public ITweenTarget<TweenNumberData>,
+                   public ITweenTarget<TweenColorData>,
+                   public ITweenTarget<TweenFadeData> {
+public:
+    explicit TargetText(Platform::Node& node) : m_text(&node) {}
+    // None when the node has no text label.
+    static std::unique_ptr<TargetText> Create(Platform::Node& node, std::string* whyNot);
+
+    // Nothing is read: a number tween counts between its own values.
+    TweenNumberData& GetTargetData(TweenNumberData& data) override { return data; }
+    // The label shows the nearest whole number ("0" pattern: no decimals, no grouping).
+    void SetTargetData(const TweenNumberData& data) override;
+    TweenColorData& GetTargetData(TweenColorData& data) override;
+    void SetTargetData(const TweenColorData& data) override;
+    TweenFadeData& GetTargetData(TweenFadeData& data) override;
+    void SetTargetData(const TweenFadeData& data) override;
+
+private:
+    Platform::Ref<Platform::Node> m_text;
+};
+
+}  // namespace Pavrel::Tween

@@ -1,0 +1,34 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "tween/ITween.h"
+#include "tween/TweenRef.h"
+
+namespace Pavrel::Tween {
+
+// A group of tweens played together, with one callback when all have finished.
+class TweenChunk {
+public:
+    // Tweens that appear twice are kept once, at their first place.
+    TweenChunk(const std::vector<TweenRef>& tweens, OnCompleteCallback callback);
+
+    // Plays every tween, in order.
+    void Start();
+    // Updates every tween, finished ones included, without stopping early; when
+    // none is running any more the callback runs. True while some tween runs.
+    bool UpdateChunk(float dt);
+    void FastForward();
+    void Stop();
+    // Stops the tweens of that id and takes them out of this chunk.
+    void Stop(std::string_view tweenId);
+
+private:
+    std::vector<TweenRef> m_tweens;
+    OnCompleteCallback m_callback;
+    // Set while the tweens are being updated: removals then leave gaps, closed afterwards.
+    bool m_updating = false;
+    bool m_hasGaps = false;
+};
+
+}  // namespace Pavrel::Tween

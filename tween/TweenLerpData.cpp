@@ -1,0 +1,84 @@
+#include "tween/TweenLerpData.h"
+
+#include <cmath>
+
+#include "platform/Log.h"
+#include "tween/Easings.h"
+
+namespace Pavrel::Tween {
+namespace {
+// A missing time data runs as zero seconds.
+float Draw(const std::shared_ptr<TimeData>& time, RangeData TimeData::*range) {
+    return time ? ((*time).*range).GetRand() : 0.0f;
+}
+}  // namespace
+
+TweenLerpData::TweenLerpData(TweenValues start, TweenValues end, TweenData tweenData)
+    : m_start(start), m_end(end), m_tweenData(std::move(tweenData)) {
+    if (m_start.size() != m_end.size()) {
+        Platform::Log::Error("a tween segment's start and end differ in length");
+        const size_t n = std::min(m_start.size(), m_end.size());
+        m_start = TweenValues(m_start.Span().first(n));
+        m_end = TweenValues(m_end.Span().first(n));
+    }
+    Replay();
+}
+
+TweenLerpData::TweenLerpData(float start, float end, TweenData tweenData)
+    : TweenLerpData(TweenValues{start}, TweenValues{end}, std::move(tweenData)) {}
+
+TweenLerpData::TweenLerpData(float start, float end, float duration, float delay)
+    : TweenLerpData(TweenValues{start}, TweenValues{end}, TweenData(MakeTime(duration, delay))) {}
+
+TweenLerpData::TweenLerpData(TweenValues start, TweenValues end, float duration, float delay)
+    : TweenLerpData(start, end, TweenData(MakeTime(duration, delay))) {}
+
+TweenLerpData::TweenLerpData(Platform::Vec2 start, Platform::Vec2 end, float duration, float delay)
+    : TweenLerpData(TweenValues(start), TweenValues(end), TweenData(MakeTime(duration, delay))) {}
+
+TweenLerpData::TweenLerpData(float start, float end, std::shared_ptr<TimeData> timeData)
+    : TweenLerpData(TweenValues{start}, TweenValues{end}, TweenData(std::move(timeData))) {}
+
+void TweenLerpData::Replay() {
+    m_values = m_start;
+    m_delayTimer.emplace(Draw(m_tweenData.m_timeData, &TimeData::m_delay));
+    m_lerpTimer.reset();
+}
+
+bool TweenLerpData::Lerping(float dt) {
+    if (m_delayTimer) {
+        if (m_delayTimer->UpdateTimer(dt)) return true;
+        m_lerpTimer.emplace(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
+        m_delayTimer.reset();
+        return true;
+    }
+    if (!m_lerpTimer) return false;
+    m_lerpTimer->UpdateTimer(dt);
+    const float p = m_lerpTimer->GetPercentage();
+    // past the end, or zero elapsed over a zero duration
+    if (p > 1.0f || std::isnan(p)) {
+        m_lerpTimer.reset();
+        return false;
+    }
+    Interpolate(p);
+    return true;
+}
+
+void TweenLerpData::Interpolate(float p) {
+    float e = CEasings::GetEasing(p, m_tweenData.m_easeType);
+    // Overshooting curves never carry the value past its target.
+    e = e < 0.0f ? 0.0f : (e > 1.0f ? 1.0f : e);
+    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
+}
+
+void TweenLerpData::Done() {
+    m_lerpTimer.reset();
+    m_delayTimer.reset();
+    m_values = m_end;
+}
+
+void TweenLerpData::Swap() {
+    for (size_t i = 0; i < m_start.size(); ++i) std::swap(m_start[i], m_end[i]);
+}
+
+}  // namespace Pavrel::Tween
