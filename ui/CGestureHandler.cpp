@@ -52,9 +52,11 @@ void CGestureHandler::TapStep(const Platform::PointerEvent& ev) {
     OnTapListeners.Invoke(ev.position);
 }
 
+// The start is kept even without start-swipe listeners: the swipe threshold is
+// measured from it, and measured from (0, 0) every drag would count as a swipe.
 void CGestureHandler::BeginDragStep(const Platform::PointerEvent& ev) {
-    if (OnStartSwipeListeners.Empty()) return;
     m_beginSwipePos = ev.position;
+    if (OnStartSwipeListeners.Empty()) return;
     OnStartSwipeListeners.Invoke(SwipeEventData(ev.delta, ev.position));
 }
 

@@ -107,6 +107,15 @@ TEST_F(Gestures, BeyondTwentyPixelsTheDragIsASwipeAndItsClickIsDropped) {
     EXPECT_EQ(Take(), (Log{"press", "release", "tap"}));  // the next tap is delivered
 }
 
+TEST_F(Gestures, WithoutStartSwipeListenersTheThresholdStillCountsFromTheDragStart) {
+    owner->handler->OnStartSwipeListeners.Remove(this);
+    Down(270);
+    Move(276);
+    Move(286);  // 10 px from the drag's start, far from the screen's origin
+    Up(286);
+    EXPECT_EQ(Take(), (Log{"press", "release", "tap", "end"}));
+}
+
 TEST_F(Gestures, ComingBackInsideTheCircleForwardsNothingButStaysASwipe) {
     Down(270);
     Move(276);
