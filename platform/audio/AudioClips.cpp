@@ -1,0 +1,150 @@
+#include "platform/audio/AudioClips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/Wav.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+namespace {
+struct Cached {
+    std::uintmax_t size = 0;
+    fs::file_time_type time;
+    AudioClipPtr clip;
+};
+
+std::unordered_map<std::string, Cached>& Cache() {
+    static std::unordered_map<std::string, Cached> cache;
+    return cache;
+}
+
+// Linear interpolation to the mixer's rate: the clips are generated at that rate,
+// so this only serves files from elsewhere.
+std::vector<int16_t> Resample(const std::vector<int16_t>& in, int channels, int fromRate) {
+    const size_t inFrames = in.size() / size_t(channels);
+    if (inFrames == 0) return {};
+    const double ratio = double(fromRate) / Mixer::kSampleRate;
+    const size_t outFrames = size_t(std::floor(double(inFrames - 1) / ratio)) + 1;
+    std::vector<int16_t> out(outFrames * size_t(channels));
+    for (size_t f = 0; f < outFrames; ++f) {
+        const double at = double(f) * ratio;
+        const size_t i = std::min(size_t(at), inFrames - 1);
+        const size_t j = std::min(i + 1, inFrames - 1);
+        const double t = at - double(i);
+        for (int c = 0; c < channels; ++c) {
+            const double a = in[i * size_t(channels) + size_t(c)], b = in[j * size_t(channels) + size_t(c)];
+            out[f * size_t(channels) + size_t(c)] = int16_t(std::lround(a + (b - a) * t));
+        }
+    }
+    return out;
+}
+
+AudioClipPtr Decode(const fs::path& file, std::string path) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("sound \"" + path + "\" cannot be read");
+        return nullptr;
+    }
+    std::error_code ec;
+    std::vector<uint8_t> bytes(size_t(fs::file_size(file, ec)));
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(size_t(in.gcount()));
+    std::string error;
+    auto wav = DecodeWav(bytes.data(), bytes.size(), &error);
+    if (!wav) {
+        Log::Error("sound \"" + path + "\" cannot be decoded: " + error);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = fs::path(path).filename().string();
+    clip->path = std::move(path);
+    clip->channels = wav->channels;
+    clip->samples = wav->sampleRate == Mixer::kSampleRate
+                        ? std::move(wav->samples)
+                        : Resample(wav->samples, wav->channels, wav->sampleRate);
+    return clip;
+}
+
+AudioClipPtr LoadFile(const fs::path& file, std::string path) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    const auto time = fs::last_write_time(file, ec);
+    if (ec) {
+        Log::Error("sound \"" + path + "\" not found");
+        return nullptr;
+    }
+    const std::string key = file.string();
+    if (auto it = Cache().find(key);
+        it != Cache().end() && it->second.size == size && it->second.time == time)
+        return it->second.clip;
+    AudioClipPtr clip = Decode(file, std::move(path));
+    if (clip)
+        Cache()[key] = {size, time, clip};
+    else
+        Cache().erase(key);
+    return clip;
+}
+
+// A relative path that stays inside its base folder.
+bool IsInside(std::string_view relative) {
+    const fs::path p(relative);
+    if (p.is_absolute()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+}  // namespace
+
+double AudioClip::Seconds() const { return double(Frames()) / Mixer::kSampleRate; }
+
+AudioClipPtr AudioClips::Load(const fs::path& contentDir, std::string_view path) {
+    if (!IsInside(path)) {
+        Log::Error("sound \"" + std::string(path) + "\" lies outside the sound folder");
+        return nullptr;
+    }
+    return LoadFile(contentDir / "sounds" / (std::string(path) + ".wav"), std::string(path));
+}
+
+std::vector<AudioClipPtr> AudioClips::LoadFolder(const fs::path& contentDir, std::string_view folder) {
+    std::vector<AudioClipPtr> clips;
+    if (!IsInside(folder)) {
+        Log::Error("sound folder \"" + std::string(folder) + "\" lies outside the sound folder");
+        return clips;
+    }
+    const fs::path root = contentDir / "sounds";
+    const fs::path base = root / folder;
+    std::error_code ec;
+    if (!fs::is_directory(base, ec)) {
+        Log::Error("sound folder \"" + std::string(folder) + "\" not found");
+        return clips;
+    }
+    std::vector<std::string> paths;
+    for (auto it = fs::recursive_directory_iterator(base, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
+        fs::path rel = it->path().lexically_relative(root);
+        rel.replace_extension();
+        paths.push_back(rel.generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (std::string& p : paths)
+        if (AudioClipPtr clip = LoadFile(root / (p + ".wav"), p)) clips.push_back(std::move(clip));
+    return clips;
+}
+
+std::vector<AudioClipPtr> AudioClips::LoadFolder(std::string_view folder) {
+    if (!Engine::HasCurrent()) return {};
+    return LoadFolder(Engine::Current().Options().contentDir, folder);
+}
+
+void AudioClips::ClearCache() { Cache().clear(); }
+
+}  // namespace Platform
