@@ -4,13 +4,10 @@
 
 namespace Pavrel::Pretend {
 
-bool BaseReceiverEv::Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope) const {
-    if (!ignoreScope) {
-        if (scope != m_type) return false;
-        if (m_type != EventScope::Internal &&
-            !StringExt::Matches(sender.m_senderId, m_senderId, m_compareSenderType))
-            return false;
-    }
+bool BaseReceiverEv::MatchesIds(const BaseSenderEv& sender, bool ignoreScope) const {
+    if (!ignoreScope && m_type != EventScope::Internal &&
+        !StringExt::Matches(sender.m_senderId, m_senderId, m_compareSenderType))
+        return false;
     return StringExt::Matches(sender.m_eventId, m_eventId, m_compareEvType);
 }
 

@@ -14,7 +14,12 @@ struct BaseReceiverEv {
     // With the scope checked, an Internal pattern hears its own object whatever
     // the sender id; Global and Sibling patterns also need the sender id to fit.
     // With ignoreScope only the event id is compared. Components pass false.
-    bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope) const;
+    // Every delivery offers each event to every record, and most records listen in
+    // another scope: that refusal is decided here without a call.
+    bool Matches(const BaseSenderEv& sender, EventScope scope, bool ignoreScope) const {
+        if (!ignoreScope && scope != m_type) return false;
+        return MatchesIds(sender, ignoreScope);
+    }
 
     EventScope m_type = EventScope::Internal;
     std::string m_eventId;
@@ -23,6 +28,10 @@ struct BaseReceiverEv {
     std::string m_senderId;
     ComparisonType m_compareSenderType = ComparisonType::Match;
     PLATFORM_FIELDS(BaseReceiverEv, m_type, m_eventId, m_compareEvType, m_senderId, m_compareSenderType)
+
+private:
+    // The sender id (unless the scope is ignored or Internal), then the event id.
+    bool MatchesIds(const BaseSenderEv& sender, bool ignoreScope) const;
 };
 
 }  // namespace Pavrel::Pretend

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/SfxData.h"
 #include "platform/Fields.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
@@ -106,6 +107,27 @@ struct CloneableEv : BaseReceiverEv {
     float m_nativeSizeRatio = 0.0f;
     float m_maxSize = 0.0f;
     PLATFORM_FIELDS_BASE(CloneableEv, BaseReceiverEv, m_nativeSizeRatio, m_maxSize)
+};
+
+// Plays the sounds.
+struct AudioEv : BaseReceiverEv {
+    std::vector<Audio::SfxData> m_sfxs;
+    PLATFORM_FIELDS_BASE(AudioEv, BaseReceiverEv, m_sfxs)
+};
+
+// Plays a tween of the owner's chain with sounds; sends m_onDoneTweenEv when done.
+struct AudioVisualEv : BaseReceiverEv {
+    TweenableData m_tween;
+    std::vector<Audio::SfxData> m_sfxs;
+    TweenSenderEv m_onDoneTweenEv;
+    PLATFORM_FIELDS_BASE(AudioVisualEv, BaseReceiverEv, m_tween, m_sfxs, m_onDoneTweenEv)
+};
+
+// Plays the sounds, then leaves for the scene named m_sceneId.
+struct NavigatorSceneEv : BaseReceiverEv {
+    std::string m_sceneId;
+    std::vector<Audio::SfxData> m_sfxs;
+    PLATFORM_FIELDS_BASE(NavigatorSceneEv, BaseReceiverEv, m_sceneId, m_sfxs)
 };
 
 // Flushes what a renderer has drawn.

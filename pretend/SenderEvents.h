@@ -2,7 +2,9 @@
 // The specialised sender records whose payload needs nothing from the layers
 // above. Each copies the two ids of any sender record it is built from.
 #include <cstdint>
+#include <vector>
 
+#include "audio/SfxData.h"
 #include "platform/Fields.h"
 #include "pretend/BaseSenderEv.h"
 
@@ -12,6 +14,13 @@ namespace Pavrel::Pretend {
     Type() = default;                     \
     using BaseSenderEv::BaseSenderEv;     \
     explicit Type(const BaseSenderEv& other) : BaseSenderEv(other) {}
+
+// The object was tapped; the sounds play with it.
+struct TapSenderEv : BaseSenderEv {
+    PAVREL_SENDER_CONSTRUCTORS_(TapSenderEv)
+    std::vector<Audio::SfxData> m_sfxs;
+    PLATFORM_FIELDS_BASE(TapSenderEv, BaseSenderEv, m_sfxs)
+};
 
 // A pooled object came back into the pool; the pool ran out.
 struct PoolableSenderEv : BaseSenderEv {

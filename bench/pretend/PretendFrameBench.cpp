@@ -1,0 +1,171 @@
+// One frame pass of a pretend scene: 500 objects with 4 event-driven components
+// each (two switches, a collider, a save trigger), 100 of them running an endless
+// tween, and one broadcast event per frame that every component is offered.
+// Reports the time per frame, its share of a 60 Hz frame, and the allocations
+// per frame (counted by the replaced global operator new).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+#include "core/Registration.h"
+#include "audio/Registration.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Rect.h"
+#include "platform/Scene.h"
+#include "pretend/PtdCollider.h"
+#include "pretend/PtdComponentActive.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/PtdObject.h"
+#include "pretend/PtdSaveRecord.h"
+#include "pretend/Registration.h"
+#include "tween/Registration.h"
+#include "tween/TweenMove.h"
+
+namespace {
+size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Pavrel::Pretend;
+
+constexpr int kObjects = 500;
+constexpr int kTweening = 100;
+constexpr float kFrame = 1.0f / 60.0f;
+
+ActivatorEv Activator(std::string id, bool flag) {
+    ActivatorEv ev;
+    ev.m_type = EventScope::Global;
+    ev.m_eventId = std::move(id);
+    ev.m_flag = flag;
+    return ev;
+}
+
+void AddObject(Platform::Node& main, int i) {
+    Platform::Node& node = main.CreateChild("obj" + std::to_string(i));
+    node.GetRect().SetAnchoredPosition({float(i % 25) * 40 - 500, float(i / 25) * 45 - 450});
+    node.GetRect().SetSizeDelta({36, 36});
+    node.AddBehaviour<PtdObject>().m_isSaveable = i % 2 == 0;
+    for (int s = 0; s < 2; ++s) {
+        auto& toggle = node.AddBehaviour<PtdComponentActive>();
+        toggle.m_activateEvs = {Activator("on" + std::to_string(i), true), Activator("off" + std::to_string(i), false)};
+    }
+    auto& collider = node.AddBehaviour<PtdCollider>();
+    collider.m_colliders.emplace_back("area" + std::to_string(i), &node);
+    collider.m_activateEvs = {Activator("solid" + std::to_string(i), true)};
+    auto& saver = node.AddBehaviour<PtdSaveRecord>();
+    saver.m_shouldSaveEvs = std::make_shared<BaseReceiverEv>();
+    saver.m_shouldSaveEvs->m_type = EventScope::Global;
+    saver.m_shouldSaveEvs->m_eventId = "save_now";
+    if (i < kTweening) {
+        auto& tween = node.AddBehaviour<Pavrel::Tween::TweenMove>();
+        tween.m_tweenData.m_id = "tw_idle";
+        tween.m_type = Pavrel::Tween::TargetType::Rect;
+        tween.m_moveData.emplace_back(node.GetRect().AnchoredPosition() + Platform::Vec2{0, 20}, 0.7f,
+                                      Pavrel::Tween::TweenType::To, Pavrel::Tween::Easing::Linear, 0.0f);
+        tween.m_loopData = Pavrel::Tween::LoopData(-1, Pavrel::Tween::Loop::Yoyo);
+    }
+}
+
+// A started scene of kObjects objects, its tweens playing.
+class BenchScene {
+public:
+    BenchScene() {
+        Platform::Log::SetEcho(false);
+        Pavrel::Core::RegisterBehaviours();
+        Pavrel::Tween::RegisterBehaviours();
+        Pavrel::Audio::RegisterBehaviours();
+        Pavrel::Pretend::RegisterBehaviours();
+        m_folder = std::filesystem::temp_directory_path() / ("pavrel-bench-pretend-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        const std::filesystem::path scene = m_folder / "bench.json";
+        std::ofstream(scene) << R"({ "scene": "bench", "include": ["engine_root"], "nodes": [
+          { "name": "Canvas", "scaler": { "referenceResolution": [1080, 1920] },
+            "behaviours": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["Canvas/Game"] } ],
+            "children": [
+              { "name": "Game", "behaviours": [ { "type": "PtdGameController", "m_screenId": "bench",
+                  "m_mainScreen": "Canvas/Main", "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main" } ] },
+              { "name": "Main", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } } ] } ] })";
+        Platform::EngineOptions options;
+        options.contentDir = PAVREL_CONTENT_DIR;
+        options.storageDir = m_folder / "storage";
+        m_engine = std::make_unique<Platform::Engine>(options);
+        if (!m_engine->LoadSceneFileNow(scene)) std::abort();
+        Platform::Node& main = *m_engine->ActiveScene().Find("Canvas/Main");
+        for (int i = 0; i < kObjects; ++i) AddObject(main, i);
+        m_engine->RunFrame(kFrame);
+        game = m_engine->ActiveScene().Find("Canvas/Game")->GetBehaviour<PtdGameController>();
+        for (int i = 0; i < kTweening; ++i) game->GetObjectById("obj" + std::to_string(i))->Tweener().PlayExistingAll();
+        sender = main.Child(0)->GetBehaviour<PtdComponentActive>();
+    }
+    ~BenchScene() {
+        m_engine.reset();
+        std::filesystem::remove_all(m_folder);
+    }
+
+    Platform::Engine& Engine() { return *m_engine; }
+
+    PtdGameController* game = nullptr;
+    PtdComponentActive* sender = nullptr;
+
+private:
+    std::filesystem::path m_folder;
+    std::unique_ptr<Platform::Engine> m_engine;
+};
+
+void Report(benchmark::State& state, size_t allocations) {
+    // share of a 60 Hz frame, percent: 100 * (seconds per frame) / (1 / 60 s)
+    state.counters["budget_%"] = benchmark::Counter(1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                      benchmark::Counter::kInvert);
+    state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// The game controller's frame pass (controllers, objects with their tweens and
+// handlers) and one broadcast.
+void ScenePass(benchmark::State& state) {
+    BenchScene scene;
+    const BaseSenderEv ev("bench", "tick");
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = g_allocations;
+        scene.game->UpdateSceneController(kFrame);
+        scene.sender->BroadcastEvent(ev);
+        allocations += g_allocations - before;
+    }
+    Report(state, allocations);
+}
+BENCHMARK(ScenePass)->Unit(benchmark::kMicrosecond);
+
+// The whole engine frame around it (input, behaviours, routines, no drawing).
+void EngineFrame(benchmark::State& state) {
+    BenchScene scene;
+    const BaseSenderEv ev("bench", "tick");
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = g_allocations;
+        scene.Engine().RunFrame(kFrame);
+        scene.sender->BroadcastEvent(ev);
+        allocations += g_allocations - before;
+    }
+    Report(state, allocations);
+}
+BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

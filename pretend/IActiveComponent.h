@@ -1,0 +1,20 @@
+#pragma once
+#include "pretend/BaseSenderEv.h"
+#include "pretend/EventScope.h"
+#include "pretend/IComponent.h"
+
+namespace Pavrel::Pretend {
+
+// A component that takes part in event delivery.
+class IActiveComponent : public virtual IComponent {
+public:
+    // Whether the component reacts to events and input.
+    virtual bool IsActive() const = 0;
+    virtual void SetIsActive(bool active) = 0;
+    // True when the component reacted.
+    virtual bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) = 0;
+    // Hands a sendable event to the scene for delivery to every object.
+    virtual void BroadcastEvent(const BaseSenderEv& ev) = 0;
+};
+
+}  // namespace Pavrel::Pretend

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/Node.h"
+#include "platform/Object.h"
+
+namespace Pavrel::Pretend {
+
+// Where a loading object hangs its rect: the answer of the data providers.
+struct ParentAreaData {
+    ParentAreaData() = default;
+    explicit ParentAreaData(Platform::Ref<Platform::Node> area) : m_area(std::move(area)) {}
+
+    Platform::Ref<Platform::Node> m_area;
+};
+
+}  // namespace Pavrel::Pretend

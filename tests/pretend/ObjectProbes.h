@@ -1,0 +1,141 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Fields.h"
+#include "platform/Node.h"
+#include "platform/Object.h"
+#include "pretend/AttachEv.h"
+#include "pretend/BaseReceiverEv.h"
+#include "pretend/BaseSenderEv.h"
+#include "pretend/IComponentController.h"
+#include "pretend/IDataProvider.h"
+#include "pretend/IUpdateableComponent.h"
+#include "pretend/ParentAreaData.h"
+#include "pretend/PtdComponentActive.h"
+#include "pretend/PtdComponentBase.h"
+#include "pretend/PtdGameController.h"
+#include "pretend/ReceiverEvents.h"
+#include "pretend/SenderEvents.h"
+
+// Test-only components and controllers of pretend scenes. They note what reaches
+// them in PretendTesting::Calls() as "<label>.<what>".
+namespace PretendTesting {
+
+// An event-driven, updateable component: notes its hooks, optionally every event
+// it is offered while active ("got:<event id>@<scope>"), and answers the first
+// matching receiver record ("heard:<event id>") with its reply.
+class ProbeComponent : public Pavrel::Pretend::PtdComponentActive, public Pavrel::Pretend::IUpdateableComponent {
+public:
+    void InitComponent(Pavrel::Core::ISceneStarter& starter, Pavrel::Pretend::IGameController& gc) override;
+    void OnAwakeGame() override;
+    void OnStartGame() override;
+    void OnLoaded() override;
+    void UpdateComponent(float dt) override;
+    bool OnReceiveEvent(const Pavrel::Pretend::BaseSenderEv& ev, Pavrel::Pretend::EventScope scope) override;
+    // Broadcasts `ev` as this component.
+    void Send(const Pavrel::Pretend::BaseSenderEv& ev) { BroadcastEvent(ev); }
+
+    int m_updates = 0;
+
+    std::string m_label;
+    bool m_traceEvents = false;
+    std::vector<Pavrel::Pretend::BaseReceiverEv> m_receiveEvs;
+    bool m_hasReplyEv = false;
+    Pavrel::Pretend::BaseSenderEv m_replyEv;
+    PLATFORM_FIELDS_BASE(ProbeComponent, Pavrel::Pretend::PtdComponentActive, m_label, m_traceEvents, m_receiveEvs,
+                         m_hasReplyEv, m_replyEv)
+};
+
+// A plain component that notes its hooks.
+class ProbePlain : public Pavrel::Pretend::PtdComponentBase {
+public:
+    void InitComponent(Pavrel::Core::ISceneStarter& starter, Pavrel::Pretend::IGameController& gc) override;
+    void OnAwakeGame() override;
+    void OnStartGame() override;
+    void OnLoaded() override;
+
+    std::string m_label;
+    PLATFORM_FIELDS(ProbePlain, m_label)
+};
+
+// Answers every parent-area question with m_area (when m_answers), noting each.
+class ProbeProvider : public Pavrel::Pretend::PtdComponentBase,
+                      public Pavrel::Pretend::IDataProvider<Pavrel::Pretend::ParentAreaData> {
+public:
+    std::optional<Pavrel::Pretend::ParentAreaData> ProvideData(const Pavrel::Pretend::SaveObjectData& data) override;
+
+    std::string m_label;
+    bool m_answers = true;
+    Platform::Ref<Platform::Node> m_area;
+    PLATFORM_FIELDS(ProbeProvider, m_label, m_answers, m_area)
+};
+
+// Drags its object with the pointer as the drag components do (interaction begins,
+// the object follows under the scene's free-movement root, interaction ends), and
+// broadcasts m_tapEv on a tap.
+class ProbeDrag : public Pavrel::Pretend::PtdComponentActive {
+public:
+    void InitComponent(Pavrel::Core::ISceneStarter& starter, Pavrel::Pretend::IGameController& gc) override;
+
+    Pavrel::Pretend::BaseSenderEv m_tapEv;
+    PLATFORM_FIELDS_BASE(ProbeDrag, Pavrel::Pretend::PtdComponentActive, m_tapEv)
+};
+
+// On a matching collision event, hangs the dropped object under the area it
+// landed on and records the placement, as a stick component does.
+class ProbeStick : public Pavrel::Pretend::PtdComponentActive {
+public:
+    bool OnReceiveEvent(const Pavrel::Pretend::BaseSenderEv& ev, Pavrel::Pretend::EventScope scope) override;
+
+    std::vector<Pavrel::Pretend::BaseReceiverEv> m_stickEvs;
+    PLATFORM_FIELDS_BASE(ProbeStick, Pavrel::Pretend::PtdComponentActive, m_stickEvs)
+};
+
+// Carries the event records that refer to objects or sounds, to read them from a
+// scene file.
+class ProbeRecords : public Platform::Behaviour {
+public:
+    Pavrel::Pretend::AttachEv m_attach;
+    Pavrel::Pretend::AudioEv m_audio;
+    Pavrel::Pretend::AudioVisualEv m_audioVisual;
+    Pavrel::Pretend::NavigatorSceneEv m_navigate;
+    Pavrel::Pretend::TapSenderEv m_tap;
+    PLATFORM_FIELDS(ProbeRecords, m_attach, m_audio, m_audioVisual, m_navigate, m_tap)
+};
+
+// A component controller that notes every call as "<label>.<call>".
+class ProbeController final : public Pavrel::Pretend::IComponentController {
+public:
+    explicit ProbeController(std::string label) : m_label(std::move(label)) {}
+    void BeginInteraction(Pavrel::Pretend::PtdObject& obj) override;
+    void ProcessInteraction(Pavrel::Pretend::PtdObject& obj) override;
+    void RetainComponent(Pavrel::Pretend::IComponent& comp) override;
+    void OnProcessedComponent(Pavrel::Pretend::IComponent& comp) override;
+    void UpdateController(float dt) override;
+    void OnStartGame() override;
+    void OnExitGame() override;
+
+private:
+    std::string m_label;
+};
+
+// A game controller whose five controllers are probes named after the real ones.
+class ProbeGameController : public Pavrel::Pretend::PtdGameController {
+public:
+    ProbeController& Probe(size_t i) const { return *m_probes[i]; }
+
+protected:
+    void InitObjectControllers() override;
+
+private:
+    std::vector<ProbeController*> m_probes;
+};
+
+// Everything the pretend scene tests name: core, tween, audio and pretend
+// behaviours, the probes of Probes.h and the ones above.
+void RegisterObjectProbes();
+
+}  // namespace PretendTesting
