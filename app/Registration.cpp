@@ -1,7 +1,17 @@
 #include "app/Registration.h"
 
+#include "audio/Registration.h"
+#include "core/Registration.h"
+#include "pretend/Registration.h"
+#include "tween/Registration.h"
+
 namespace App {
 
-void RegisterAllBehaviours() {}
+void RegisterAllBehaviours() {
+    Pavrel::Core::RegisterBehaviours();
+    Pavrel::Tween::RegisterBehaviours();
+    Pavrel::Audio::RegisterBehaviours();
+    Pavrel::Pretend::RegisterBehaviours();
+}
 
 }  // namespace App

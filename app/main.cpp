@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "app/GameLoop.h"
 #include "app/Options.h"
 #include "app/Registration.h"
 #include "app/TreeDump.h"
@@ -13,10 +12,6 @@
 #include "platform/SceneLibrary.h"
 
 namespace {
-// frames a headless run lasts when no --frames is given: three seconds
-constexpr long kDefaultHeadlessFrames = 180;
-constexpr float kHeadlessDt = 1.0f / 60.0f;
-
 std::filesystem::path ContentDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -57,13 +52,12 @@ int main(int argc, char** argv) {
         loaded = engine.LoadSceneNow(engine.Library().BuildList().front());
     if (!loaded) return Fail("the first scene could not be loaded");
 
-    const long frames = options->frames.value_or(kDefaultHeadlessFrames);
-    for (long f = 0; f < frames && !engine.QuitRequested(); ++f) engine.RunFrame(kHeadlessDt);
+    const int code = App::RunGame(engine, *options);
 
     if (!options->dump.empty()) {
         std::ofstream out(options->dump, std::ios::binary);
         out << App::DumpTree(engine) << '\n';
         if (!out) return Fail("cannot write " + options->dump.string());
     }
-    return 0;
+    return code;
 }

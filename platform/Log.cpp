@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace Platform {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr size_t kKeptLines = 4096;
 
 struct LogState {
+    // background work (capture encoding, file writes) may report failures too
+    std::mutex mutex;
     std::vector<LogLine> lines;
     bool echo = true;
 };
@@ -27,16 +30,21 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
     if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
 }
 
 const std::vector<LogLine>& Log::Lines() { return State().lines; }
-void Log::Clear() { State().lines.clear(); }
+void Log::Clear() {
+    std::lock_guard lock(State().mutex);
+    State().lines.clear();
+}
 void Log::SetEcho(bool echo) { State().echo = echo; }
 
 bool Log::Contains(LogLevel level, std::string_view fragment) {
+    std::lock_guard lock(State().mutex);
     for (const LogLine& l : State().lines)
         if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
     return false;

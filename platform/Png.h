@@ -16,4 +16,15 @@ struct PngImage {
 // Decodes PNG bytes; none with `error` set for anything that is not a sane PNG.
 std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr);
 
+// Pixel layouts EncodePng takes: 8 bits per channel, rows top first, no padding.
+enum class PngPixels : uint8_t { Rgb = 3, Rgba = 4 };
+
+// zlib levels: captures use the fast one, build-time art the small one
+constexpr int kPngFastLevel = 1;
+constexpr int kPngSmallLevel = 9;
+
+// Encodes pixels as PNG bytes; empty when the size is out of range.
+std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, PngPixels layout,
+                               int level = kPngFastLevel);
+
 }  // namespace Platform

@@ -11,7 +11,8 @@ namespace {
 Node* HitInTree(Node& node, Vec2 screen) {
     if (!node.ActiveSelf()) return nullptr;
     if (node.alphaGroup && !node.alphaGroup->blocksPointer) return nullptr;
-    const bool clips = (node.rectMask && node.rectMask->enabled) || (node.shapeMask && node.shapeMask->enabled);
+    const bool clips =
+        (node.rectMask && node.rectMask->enabled) || (node.shapeMask && node.shapeMask->enabled);
     const bool inside = node.GetRect().ContainsScreenPoint(screen);
     if (!clips || inside) {
         for (size_t i = node.ChildCount(); i-- > 0;)
@@ -46,30 +47,46 @@ PointerRouter::Press* PointerRouter::Find(int pointerId) {
 bool PointerRouter::HeldByOther(const Node* target, int pointerId) const {
     if (!target) return false;
     for (const Press& p : m_pointers)
-        if (p.pointerId != pointerId &&
-            (p.pressTarget == target || p.dragTarget == target || p.clickTarget == target))
-            return true;
+        if (p.pointerId != pointerId)
+            for (const Ref<Node>& held : p.targets)
+                if (held == target) return true;
     return false;
 }
 
-void PointerRouter::Send(const Ref<Node>& target, PointerKind kind, const PointerEvent& ev) {
-    if (Node* n = target.Get(); n && n->relay && n->ActiveInTree()) n->relay->Dispatch(kind, ev);
+void PointerRouter::Send(const Press& press, PointerKind kind) {
+    if (Node* n = press.Target(kind).Get(); n && n->relay && n->ActiveInTree())
+        n->relay->Dispatch(kind, press.ev);
+}
+
+void PointerRouter::Release(Press done, Vec2 position, bool clickAllowed,
+                            const std::vector<const Scene*>& scenes) {
+    done.ev.delta = position - done.ev.position;
+    done.ev.position = position;
+    Send(done, PointerKind::Up);
+    const Ref<Node>& click = done.Target(PointerKind::Click);
+    if (clickAllowed && click &&
+        NearestListener(HitTest(position, scenes), PointerKind::Click) == click.Get())
+        Send(done, PointerKind::Click);
+    if (done.dragging) Send(done, PointerKind::EndDrag);
 }
 
 void PointerRouter::Route(const RawPointer& raw, const std::vector<const Scene*>& scenes) {
     switch (raw.type) {
         case RawPointer::Type::Down: {
-            if (Find(raw.pointerId)) return;
+            // A press while pressed: its release was lost; end it without a click.
+            if (Press* old = Find(raw.pointerId)) {
+                const Press done = *old;
+                std::erase_if(m_pointers, [&](const Press& q) { return q.pointerId == raw.pointerId; });
+                Release(done, raw.position, false, scenes);
+            }
             Node* hit = HitTest(raw.position, scenes);
-            auto claim = [&](PointerKind kind) {
-                Node* n = NearestListener(hit, kind);
-                return HeldByOther(n, raw.pointerId) ? nullptr : n;
-            };
-            Press p{raw.pointerId, {raw.pointerId, raw.position, {}, raw.position}, claim(PointerKind::Down),
-                    claim(PointerKind::Click), claim(PointerKind::BeginDrag)};
-            if (!p.dragTarget) p.dragTarget = claim(PointerKind::Drag);
+            Press p{raw.pointerId, {raw.pointerId, raw.position, {}, raw.position}, {}};
+            for (size_t k = 0; k < p.targets.size(); ++k) {
+                Node* n = NearestListener(hit, PointerKind(k));
+                if (!HeldByOther(n, raw.pointerId)) p.targets[k] = n;
+            }
             m_pointers.push_back(p);
-            Send(p.pressTarget, PointerKind::Down, p.ev);
+            Send(p, PointerKind::Down);
             return;
         }
         case RawPointer::Type::Move: {
@@ -79,23 +96,17 @@ void PointerRouter::Route(const RawPointer& raw, const std::vector<const Scene*>
             p->ev.position = raw.position;
             if (!p->dragging && (raw.position - p->ev.pressPosition).Length() >= kDragThresholdPixels) {
                 p->dragging = true;
-                Send(p->dragTarget, PointerKind::BeginDrag, p->ev);
+                Send(*p, PointerKind::BeginDrag);
             }
-            if (p->dragging) Send(p->dragTarget, PointerKind::Drag, p->ev);
+            if (p->dragging) Send(*p, PointerKind::Drag);
             return;
         }
         case RawPointer::Type::Up: {
             Press* p = Find(raw.pointerId);
             if (!p) return;
-            p->ev.delta = raw.position - p->ev.position;
-            p->ev.position = raw.position;
             const Press done = *p;
             std::erase_if(m_pointers, [&](const Press& q) { return q.pointerId == raw.pointerId; });
-            Send(done.pressTarget, PointerKind::Up, done.ev);
-            if (done.clickTarget &&
-                NearestListener(HitTest(raw.position, scenes), PointerKind::Click) == done.clickTarget.Get())
-                Send(done.clickTarget, PointerKind::Click, done.ev);
-            if (done.dragging) Send(done.dragTarget, PointerKind::EndDrag, done.ev);
+            Release(done, raw.position, true, scenes);
             return;
         }
     }

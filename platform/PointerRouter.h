@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "platform/Math.h"
@@ -13,9 +14,11 @@ struct RawPointer;
 
 // Turns raw pointers into relay events: hit test (the topmost active image that
 // catches pointers, respecting masks and alpha groups), the drag threshold, and
-// delivery to the nearest listening relay from the hit node upwards. On release
-// the order is pointer up, click, end drag. Each pointer keeps its own targets;
-// a second pointer never takes a target another pointer holds.
+// delivery of each kind to the nearest relay listening for it from the hit node
+// upwards, chosen when the pointer goes down. On release the order is pointer
+// up, click (when released over the node that took the press), end drag. Each
+// pointer keeps its own targets; a second pointer never takes a target another
+// pointer holds.
 class PointerRouter {
 public:
     // pixels a pointer moves before a press becomes a drag
@@ -31,14 +34,17 @@ private:
     struct Press {
         int pointerId;
         PointerEvent ev;
-        Ref<Node> pressTarget;
-        Ref<Node> clickTarget;
-        Ref<Node> dragTarget;
+        // by PointerKind
+        std::array<Ref<Node>, 6> targets;
         bool dragging = false;
+
+        const Ref<Node>& Target(PointerKind kind) const { return targets[size_t(kind)]; }
     };
     Press* Find(int pointerId);
     bool HeldByOther(const Node* target, int pointerId) const;
-    static void Send(const Ref<Node>& target, PointerKind kind, const PointerEvent& ev);
+    // Ends a press: pointer up, click when `clickAllowed`, end drag.
+    void Release(Press done, Vec2 position, bool clickAllowed, const std::vector<const Scene*>& scenes);
+    static void Send(const Press& press, PointerKind kind);
 
     std::vector<Press> m_pointers;
 };

@@ -109,7 +109,10 @@ void Rect::WorldCorners(Vec2 out[4]) const {
 }
 
 bool Rect::ContainsScreenPoint(Vec2 screen) const {
-    const Vec2 p = ScreenToLocal(screen);
+    // A rect scaled to nothing covers no point (its inverse would map every point to its pivot).
+    const Affine m = LocalToWorld();
+    if (m.a * m.d - m.b * m.c == 0.0f) return false;
+    const Vec2 p = m.Inverse().Apply(screen);
     const Vec2 min = LocalMin();
     const Vec2 max = min + Size();
     return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;

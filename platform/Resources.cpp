@@ -1,8 +1,11 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Png.h"
@@ -10,6 +13,20 @@
 namespace fs = std::filesystem;
 
 namespace Platform {
+namespace {
+// threads a prefetch uses at most; decoding is bound by memory beyond a few
+constexpr unsigned kPrefetchThreads = 8;
+
+std::optional<PngImage> DecodeFile(const fs::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "the file cannot be read";
+        return std::nullopt;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return DecodePng(bytes.data(), bytes.size(), error);
+}
+}  // namespace
 
 Resources::Resources(fs::path contentDir) : m_contentDir(std::move(contentDir)) {}
 
@@ -17,14 +34,13 @@ SpritePtr Resources::GetSprite(std::string_view name) {
     const std::string key(name);
     if (auto it = m_sprites.find(key); it != m_sprites.end()) return it->second;
     const fs::path file = m_contentDir / "sprites" / (key + ".png");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
         Log::Error("sprite \"" + key + "\" not found");
         return nullptr;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    auto png = DecodePng(bytes.data(), bytes.size(), &error);
+    auto png = DecodeFile(file, &error);
     if (!png) {
         Log::Error("sprite \"" + key + "\" cannot be decoded: " + error);
         return nullptr;
@@ -32,6 +48,30 @@ SpritePtr Resources::GetSprite(std::string_view name) {
     SpritePtr sprite = MakeSprite(key, png->width, png->height, std::move(png->rgba));
     m_sprites.emplace(key, sprite);
     return sprite;
+}
+
+void Resources::Prefetch(const std::vector<std::string>& names) {
+    std::vector<std::string> wanted;
+    for (const std::string& n : names)
+        if (!m_sprites.contains(n) && std::find(wanted.begin(), wanted.end(), n) == wanted.end())
+            wanted.push_back(n);
+    if (wanted.empty()) return;
+    std::vector<std::optional<PngImage>> decoded(wanted.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < wanted.size();)
+            decoded[i] = DecodeFile(m_contentDir / "sprites" / (wanted[i] + ".png"), nullptr);
+    };
+    const unsigned threads = std::min<unsigned>(
+        {kPrefetchThreads, std::max(1u, std::thread::hardware_concurrency()), unsigned(wanted.size())});
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < wanted.size(); ++i)
+        if (decoded[i])
+            m_sprites.emplace(wanted[i], MakeSprite(wanted[i], decoded[i]->width, decoded[i]->height,
+                                                    std::move(decoded[i]->rgba)));
 }
 
 std::vector<SpritePtr> Resources::GetSpritesInFolder(std::string_view folder) {

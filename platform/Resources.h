@@ -18,6 +18,10 @@ public:
     const std::filesystem::path& ContentDir() const { return m_contentDir; }
     // None (with an error line) when there is no such sprite or it cannot be decoded.
     SpritePtr GetSprite(std::string_view name);
+    // Decodes the named sprites not yet loaded side by side on a few threads, so
+    // that a scene's pictures load in a fraction of the time; names that fail are
+    // left for GetSprite to report.
+    void Prefetch(const std::vector<std::string>& names);
     // Every sprite of a folder, in name order.
     std::vector<SpritePtr> GetSpritesInFolder(std::string_view folder);
     // A sprite made at run time (decoded pictures, captures); not cached.

@@ -70,6 +70,20 @@ void LoadRect(const json& j, Rect& rect, LoadContext& ctx) {
     ctx.SetFieldPath({});
 }
 
+// The sprite names a scene's images use ("image": {"sprite": ...}), to decode
+// them together; a node level is a few JSON levels, and deeper files are refused later.
+void CollectSprites(const json& j, std::vector<std::string>& out, int depth = 0) {
+    if (depth > 4 * kMaxDepth) return;
+    if (j.is_object()) {
+        if (const auto image = j.find("image"); image != j.end() && image->is_object())
+            if (const auto sprite = image->find("sprite"); sprite != image->end() && sprite->is_string())
+                out.push_back(sprite->get<std::string>());
+        for (const auto& v : j) CollectSprites(v, out, depth + 1);
+    } else if (j.is_array()) {
+        for (const auto& v : j) CollectSprites(v, out, depth + 1);
+    }
+}
+
 template <class Part>
 void LoadPart(const json& j, const char* key, std::optional<Part>& part, LoadContext& ctx,
               std::string_view skip = {}) {
@@ -178,6 +192,9 @@ std::unique_ptr<Scene> SceneLibrary::Build(const fs::path& file, int buildIndex)
             ctx.Error("no such field");
         }
     ctx.SetFieldPath({});
+    std::vector<std::string> sprites;
+    CollectSprites(*j, sprites);
+    m_resources.Prefetch(sprites);
     if (j->contains("include")) {
         const json& inc = (*j)["include"];
         for (size_t i = 0; inc.is_array() && i < inc.size(); ++i) {

@@ -1,0 +1,66 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Capture.h"
+#include "platform/Math.h"
+#include "platform/WindowInput.h"
+
+namespace Platform {
+
+class Engine;
+
+struct WindowOptions {
+    Vec2 size{540, 960};
+    std::string title;
+    // An offscreen window: nothing is shown, the pixels are the same.
+    bool headless = false;
+    bool vsync = true;
+};
+
+// The game's window and its 2D renderer (OpenGL where there is any: a GPU, or
+// Mesa's llvmpipe offscreen), the source of its input events, and the reader
+// of its drawn frames.
+class Window final : public IFrameSource {
+public:
+    // None with `error` set when SDL cannot open it.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window() override;
+
+    SDL_Renderer* Renderer() const { return m_renderer; }
+    // The drawn size in pixels.
+    Vec2 PixelSize() const;
+    // Minimised or in the background.
+    bool Paused() const { return m_input.Paused(); }
+    // e.g. "opengl"
+    std::string RendererName() const;
+
+    // Hands the events that arrived since the last call to the engine; with a
+    // wait, blocks up to that many milliseconds for the first one.
+    void PumpEvents(Engine& engine, int waitMilliseconds = 0);
+    void Present() { SDL_RenderPresent(m_renderer); }
+    bool ReadFrame(FramePixels& out) override;
+
+private:
+    Window() = default;
+    void UpdateSizes(Engine* engine);
+
+    // glReadPixels, when the renderer draws with OpenGL: frames are read
+    // straight into the caller's buffer (SDL would allocate, flip and copy).
+    using ReadPixelsFn = void (*)(int x, int y, int w, int h, unsigned format, unsigned type, void* pixels);
+    using PixelStoreFn = void (*)(unsigned name, int value);
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    ReadPixelsFn m_glReadPixels = nullptr;
+    // desktop GL only: SDL's own reads leave a row length behind
+    PixelStoreFn m_glPixelStore = nullptr;
+    FramePixels::Order m_glOrder = FramePixels::Order::Bgra;
+    WindowInput m_input;
+};
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace Platform {
+
+class Engine;
+
+// Turns SDL's events into engine input: the left mouse button and each finger
+// become pointers in screen pixels (origin bottom left), key presses become
+// keys, closing the window asks the engine to quit, and minimising or going to
+// the background pauses it until it comes back.
+class WindowInput {
+public:
+    // Pointer id of the mouse; fingers take the smallest free id from 1 on.
+    static constexpr int kMousePointer = 0;
+
+    // `window`: the size SDL reports mouse positions in; `pixels`: the drawn size.
+    void SetSizes(Vec2 window, Vec2 pixels) {
+        m_window = window;
+        m_pixels = pixels;
+    }
+    void Handle(const SDL_Event& event, Engine& engine);
+    bool Paused() const { return m_paused; }
+
+    // The engine key for an SDL key; none for keys the game does not use.
+    static std::optional<Key> KeyOf(SDL_Keycode key);
+
+private:
+    Vec2 FromWindow(float x, float y) const;
+    Vec2 FromTouch(float x, float y) const;
+    int FingerPointer(SDL_FingerID finger, bool claim);
+    void SetPaused(bool paused, Engine& engine);
+
+    Vec2 m_window{1, 1};
+    Vec2 m_pixels{1, 1};
+    bool m_mouseDown = false;
+    bool m_paused = false;
+    std::vector<std::pair<SDL_FingerID, int>> m_fingers;
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#include "platform/render/LayerTargets.h"
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+void LayerTargets::Clear() {
+    for (SDL_Texture* t : m_targets) SDL_DestroyTexture(t);
+    m_targets.clear();
+    m_inUse = 0;
+}
+
+void LayerTargets::SetSize(int width, int height) {
+    if (width == m_width && height == m_height) return;
+    Clear();
+    m_width = width;
+    m_height = height;
+}
+
+SDL_Texture* LayerTargets::Take() {
+    if (m_inUse == m_targets.size()) {
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           m_width, m_height);
+        if (!t) {
+            static bool told = false;
+            if (!told) Log::Error(std::string("layers cannot be drawn: ") + SDL_GetError());
+            told = true;
+            return nullptr;
+        }
+        // layers are copied pixel for pixel
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        m_targets.push_back(t);
+    }
+    return m_targets[m_inUse++];
+}
+
+}  // namespace Platform

@@ -1,0 +1,245 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/render/BlendModes.h"
+#include "platform/render/ImageGeometry.h"
+
+namespace Platform {
+namespace {
+// frames between sweeps of textures whose sprites or labels are gone
+constexpr uint64_t kSweepEveryFrames = 120;
+// below this a transform's skew terms count as zero (upright, pixel-aligned drawing)
+constexpr float kUprightEpsilon = 1e-4f;
+constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
+
+bool Upright(const Affine& m) {
+    return (std::fabs(m.b) < kUprightEpsilon && std::fabs(m.c) < kUprightEpsilon) ||
+           (std::fabs(m.a) < kUprightEpsilon && std::fabs(m.d) < kUprightEpsilon);
+}
+
+// The screen box around a rect: `round` for clip rectangles (pixels whose
+// centres lie inside), otherwise widened to whole pixels.
+SDL_Rect ScreenBox(const Rect& rect, const Affine& toScreen, bool round) {
+    const Vec2 lo = rect.LocalMin();
+    const Vec2 hi = lo + rect.Size();
+    const Vec2 p[4] = {toScreen.Apply(lo), toScreen.Apply({lo.x, hi.y}), toScreen.Apply(hi),
+                       toScreen.Apply({hi.x, lo.y})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    // keeps the arithmetic in int range for nodes far off screen
+    auto clampPx = [](float v) { return std::clamp(v, -1.0e6f, 1.0e6f); };
+    x0 = clampPx(x0), x1 = clampPx(x1), y0 = clampPx(y0), y1 = clampPx(y1);
+    if (round) {
+        const int ix = int(std::lround(x0)), iy = int(std::lround(y0));
+        return {ix, iy, int(std::lround(x1)) - ix, int(std::lround(y1)) - iy};
+    }
+    const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
+    return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : m_renderer(renderer),
+      m_premultiplied(PremultipliedBlend()),
+      m_multiply(MaskMultiplyBlend()),
+      m_textures(renderer),
+      m_texts(renderer),
+      m_targets(renderer),
+      m_batch(renderer) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::DrawFrame(const Engine& engine) {
+    SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+    m_targets.SetSize(m_width, m_height);
+    const unsigned uploads = m_textures.Uploads();
+    const unsigned renders = m_texts.Renders();
+    m_stats = {};
+    m_batch.ResetCounters();
+
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    m_target = nullptr;
+    m_clipApplied = false;
+    SetClip({0, 0, m_width, m_height});
+    // Untextured triangles (images without a sprite) blend like the rest.
+    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
+    // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+
+    // World space is screen pixels with y up; SDL's pixels run down from the top.
+    const Vec2 screen = engine.ScreenSize();
+    const float sx = screen.x > 0 ? float(m_width) / screen.x : 1.0f;
+    const float sy = screen.y > 0 ? float(m_height) / screen.y : 1.0f;
+    const Affine screenFromWorld{sx, 0, 0, -sy, 0, float(m_height)};
+    for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
+        for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
+    m_batch.Flush();
+
+    m_stats.drawCalls = m_batch.DrawCalls();
+    m_stats.textureUploads = m_textures.Uploads() - uploads;
+    m_stats.textRenders = m_texts.Renders() - renders;
+    if (++m_frames % kSweepEveryFrames == 0) {
+        m_textures.Sweep();
+        m_texts.Sweep();
+    }
+}
+
+void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
+    if (!node.ActiveSelf()) return;
+    const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();
+    const AlphaGroup* group = node.alphaGroup ? &*node.alphaGroup : nullptr;
+    if (group && group->alpha <= 0.0f) return;
+    // An opaque group needs no layer; a fading one is drawn whole, then blended once.
+    const bool fading = group && group->alpha < 1.0f && BeginLayer(m_clip);
+    const bool shape = node.shapeMask && node.shapeMask->enabled;
+    const bool clips = shape || (node.rectMask && node.rectMask->enabled);
+    if (!shape || node.shapeMask->showGraphic) DrawOwn(node, toScreen);
+    if (node.ChildCount() > 0) {
+        if (clips)
+            DrawMasked(node, toScreen, shape);
+        else
+            DrawChildren(node, toScreen);
+    }
+    if (fading) EndLayer(m_premultiplied, group->alpha);
+}
+
+void SceneRenderer::DrawChildren(const Node& node, const Affine& toScreen) {
+    for (const auto& child : node.Children()) DrawNode(*child, toScreen);
+}
+
+void SceneRenderer::DrawOwn(const Node& node, const Affine& toScreen) {
+    if (node.image && node.image->color.a > 0.0f) {
+        const Image& image = *node.image;
+        // Without a sprite an image is a plain rectangle of its colour.
+        SDL_Texture* texture = image.sprite ? m_textures.Get(image.sprite) : nullptr;
+        if (texture || !image.sprite) {
+            m_batch.Use(texture);
+            const Color& c = image.color;
+            AppendImageGeometry(m_batch, image, ImageAreaIn(image, node.GetRect()), toScreen,
+                                PremultipliedColor(c.r, c.g, c.b, c.a));
+        }
+    }
+    if (node.text && !node.text->text.empty() && node.text->color.a > 0.0f) DrawText(node, toScreen);
+}
+
+void SceneRenderer::DrawText(const Node& node, const Affine& toScreen) {
+    const TextLabel& label = *node.text;
+    const Rect& rect = node.GetRect();
+    const float pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+    if (pixelsPerUnit <= 0.0f) return;
+    const Vec2 size = rect.Size();
+    const TextTexture* t = m_texts.Get(node, label, pixelsPerUnit, std::max(size.x, 0.0f));
+    if (!t) return;
+    // The block sits in the rect by its alignment, centred vertically.
+    const Vec2 block{float(t->width) / t->pixelsPerUnit, float(t->height) / t->pixelsPerUnit};
+    const Vec2 min = rect.LocalMin();
+    const float x = label.align == TextAlign::Left    ? min.x
+                    : label.align == TextAlign::Right ? min.x + size.x - block.x
+                                                      : min.x + (size.x - block.x) * 0.5f;
+    const float y = min.y + (size.y - block.y) * 0.5f;
+    Vec2 p[4] = {toScreen.Apply({x, y + block.y}), toScreen.Apply({x + block.x, y + block.y}),
+                 toScreen.Apply({x + block.x, y}), toScreen.Apply({x, y})};
+    // Glyphs drawn at their own scale land on whole pixels, so they stay sharp.
+    if (Upright(toScreen) && std::fabs(pixelsPerUnit / t->pixelsPerUnit - 1.0f) < 1e-3f) {
+        const Vec2 shift{std::round(p[0].x) - p[0].x, std::round(p[0].y) - p[0].y};
+        for (Vec2& q : p) q += shift;
+    }
+    const Color& c = label.color;
+    const SDL_Color color = PremultipliedColor(c.r, c.g, c.b, c.a);
+    static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    m_batch.Use(t->texture);
+    const int first = m_batch.AddVertex({p[0].x, p[0].y}, color, kUv[0]);
+    for (int i = 1; i < 4; ++i) m_batch.AddVertex({p[i].x, p[i].y}, color, kUv[i]);
+    m_batch.AddQuad(first);
+}
+
+// Children clipped to the node: an upright rect mask is a clip rectangle; a
+// shape mask (the image's alpha) or a turned rect mask draws the children into a
+// layer, multiplies it by the mask drawn into a second layer, and blends it down.
+void SceneRenderer::DrawMasked(const Node& node, const Affine& toScreen, bool shape) {
+    const SDL_Rect clipBefore = m_clip;
+    SDL_Rect bounds;
+    const bool clipOnly = !shape && Upright(toScreen);
+    const SDL_Rect box = ScreenBox(node.GetRect(), toScreen, clipOnly);
+    if (!SDL_IntersectRect(&box, &clipBefore, &bounds)) return;
+    if (clipOnly || !BeginLayer(bounds)) {
+        SetClip(bounds);
+        DrawChildren(node, toScreen);
+        SetClip(clipBefore);
+        return;
+    }
+    DrawChildren(node, toScreen);
+    if (BeginLayer(bounds)) {
+        const Image* image = shape && node.image ? &*node.image : nullptr;
+        SDL_Texture* texture = image && image->sprite ? m_textures.Get(image->sprite) : nullptr;
+        const Image solid;
+        const Image& mask = image && texture ? *image : solid;
+        m_batch.Use(texture);
+        AppendImageGeometry(m_batch, mask, ImageAreaIn(mask, node.GetRect()), toScreen, kOpaqueWhite);
+        EndLayer(m_multiply, 1.0f);
+    }
+    EndLayer(m_premultiplied, 1.0f);
+}
+
+bool SceneRenderer::BeginLayer(const SDL_Rect& bounds) {
+    SDL_Texture* texture = m_targets.Take();
+    if (!texture) return false;
+    m_layers.push_back({texture, bounds, m_clip});
+    SetTarget(texture);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SetClip(bounds);
+    ++m_stats.layers;
+    return true;
+}
+
+void SceneRenderer::EndLayer(SDL_BlendMode blend, float alpha) {
+    const Layer layer = m_layers.back();
+    m_layers.pop_back();
+    SetTarget(m_layers.empty() ? nullptr : m_layers.back().texture);
+    SetClip(layer.clipBefore);
+    SDL_SetTextureBlendMode(layer.texture, blend);
+    const SDL_Color c = PremultipliedColor(1, 1, 1, alpha);
+    const SDL_Rect& b = layer.bounds;
+    const float x0 = float(b.x), y0 = float(b.y), x1 = float(b.x + b.w), y1 = float(b.y + b.h);
+    const float u0 = x0 / float(m_width), v0 = y0 / float(m_height);
+    const float u1 = x1 / float(m_width), v1 = y1 / float(m_height);
+    m_batch.Use(layer.texture);
+    const int first = m_batch.AddVertex({x0, y0}, c, {u0, v0});
+    m_batch.AddVertex({x1, y0}, c, {u1, v0});
+    m_batch.AddVertex({x1, y1}, c, {u1, v1});
+    m_batch.AddVertex({x0, y1}, c, {u0, v1});
+    m_batch.AddQuad(first);
+    // The blend is read when the geometry is queued, and the target is taken again soon.
+    m_batch.Flush();
+    m_batch.Use(nullptr);
+    m_targets.GiveBack();
+}
+
+void SceneRenderer::SetTarget(SDL_Texture* target) {
+    if (target == m_target) return;
+    m_batch.Flush();
+    SDL_SetRenderTarget(m_renderer, target);
+    m_target = target;
+    m_clipApplied = false;
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) {
+    if (m_clipApplied && SDL_RectEquals(&clip, &m_clip)) return;
+    m_batch.Flush();
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    m_clip = clip;
+    m_clipApplied = true;
+}
+
+}  // namespace Platform

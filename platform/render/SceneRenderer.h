@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/render/LayerTargets.h"
+#include "platform/render/QuadBatch.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextureCache.h"
+
+namespace Platform {
+
+class Node;
+
+// Draws the live scenes through SDL's 2D renderer: the active scene's roots, then
+// the persistent ones, each subtree in child order. Images and labels are
+// batched per texture; alpha groups, shape masks and turned rect masks go
+// through layers (render targets); upright rect masks are clip rectangles.
+// The frame is left unpresented so that it can still be read back.
+class SceneRenderer final : public IFrameRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer() override;
+
+    void DrawFrame(const Engine& engine) override;
+
+    // What the last frame cost.
+    struct FrameStats {
+        unsigned drawCalls = 0;
+        unsigned textureUploads = 0;
+        unsigned textRenders = 0;
+        unsigned layers = 0;
+    };
+    const FrameStats& LastFrame() const { return m_stats; }
+
+private:
+    struct Layer {
+        SDL_Texture* texture;
+        SDL_Rect bounds;
+        SDL_Rect clipBefore;
+    };
+    void DrawNode(const Node& node, const Affine& parentToScreen);
+    void DrawOwn(const Node& node, const Affine& toScreen);
+    void DrawText(const Node& node, const Affine& toScreen);
+    void DrawChildren(const Node& node, const Affine& toScreen);
+    void DrawMasked(const Node& node, const Affine& toScreen, bool shape);
+    bool BeginLayer(const SDL_Rect& bounds);
+    void EndLayer(SDL_BlendMode blend, float alpha);
+    void SetTarget(SDL_Texture* target);
+    void SetClip(const SDL_Rect& clip);
+
+    SDL_Renderer* m_renderer;
+    SDL_BlendMode m_premultiplied;
+    SDL_BlendMode m_multiply;
+    TextureCache m_textures;
+    TextCache m_texts;
+    LayerTargets m_targets;
+    QuadBatch m_batch;
+    std::vector<Layer> m_layers;
+    SDL_Texture* m_target = nullptr;
+    SDL_Rect m_clip{};
+    // SDL forgets the clip rectangle when the target changes
+    bool m_clipApplied = false;
+    int m_width = 0;
+    int m_height = 0;
+    FrameStats m_stats;
+    uint64_t m_frames = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,83 @@
+#include "platform/render/TextureCache.h"
+
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/render/BlendModes.h"
+
+namespace Platform {
+
+void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out) {
+    // Art is mostly fully opaque or fully clear: those pixels are copied as they are.
+    for (size_t i = 0; i < pixels; ++i, rgba += 4, out += 4) {
+        const unsigned a = rgba[3];
+        if (a == 255) {
+            std::memcpy(out, rgba, 4);
+        } else if (a == 0) {
+            std::memset(out, 0, 4);
+        } else {
+            // c * a / 255, rounded, without a division
+            auto mul = [a](unsigned c) {
+                const unsigned t = c * a + 128;
+                return uint8_t((t + (t >> 8)) >> 8);
+            };
+            out[0] = mul(rgba[0]);
+            out[1] = mul(rgba[1]);
+            out[2] = mul(rgba[2]);
+            out[3] = uint8_t(a);
+        }
+    }
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [sprite, entry] : m_entries)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
+    auto [it, added] = m_entries.try_emplace(sprite.get());
+    Entry& e = it->second;
+    if (!added) {
+        if (!e.sprite.expired()) return e.texture;
+        // A new sprite at the address of a freed one.
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    }
+    e.sprite = sprite;
+    e.texture = Upload(*sprite);
+    return e.texture;
+}
+
+SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
+    const size_t pixels = size_t(sprite.width) * size_t(sprite.height);
+    if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() < pixels * 4) {
+        Log::Error("sprite \"" + sprite.name + "\" has no pixels to draw");
+        return nullptr;
+    }
+    // ABGR8888 is R, G, B, A in memory: the sprite's own byte order.
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                       sprite.width, sprite.height);
+    if (!t) {
+        Log::Error("sprite \"" + sprite.name + "\" cannot become a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    m_scratch.resize(pixels * 4);
+    PremultiplyRgba(sprite.pixels.data(), pixels, m_scratch.data());
+    SDL_UpdateTexture(t, nullptr, m_scratch.data(), sprite.width * 4);
+    SDL_SetTextureBlendMode(t, PremultipliedBlend());
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    ++m_uploads;
+    return t;
+}
+
+void TextureCache::Sweep() {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->second.sprite.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Sprite.h"
+
+namespace Platform {
+
+// One texture per sprite, uploaded (premultiplied) the first time it is drawn
+// and kept while the sprite lives. Sprites never change, so nothing is uploaded twice.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    // None (with an error line, once) when the texture cannot be made.
+    SDL_Texture* Get(const SpritePtr& sprite);
+    // Frees the textures of sprites nobody holds any more.
+    void Sweep();
+    unsigned Uploads() const { return m_uploads; }
+    size_t Size() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+    };
+    SDL_Texture* Upload(const Sprite& sprite);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<const Sprite*, Entry> m_entries;
+    std::vector<uint8_t> m_scratch;
+    unsigned m_uploads = 0;
+};
+
+// Straight-alpha RGBA8 to premultiplied RGBA8.
+void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out);
+
+}  // namespace Platform

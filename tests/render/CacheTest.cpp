@@ -1,0 +1,85 @@
+#include "platform/Resources.h"
+#include "platform/render/TextureCache.h"
+#include "tests/render/RenderFixture.h"
+
+using namespace Platform;
+using Testing::AddImage;
+
+namespace {
+class Caches : public Testing::RenderTest {
+protected:
+    Node& Label(Node& canvas, const std::string& text) {
+        Node& n = canvas.CreateChild("label");
+        n.GetRect().SetSizeDelta({400, 120});
+        n.text.emplace();
+        n.text->text = text;
+        n.text->color = {0, 1, 0, 1};
+        n.text->fontSize = 60;
+        return n;
+    }
+    const SceneRenderer::FrameStats& Stats() const { return m_renderer->LastFrame(); }
+};
+}  // namespace
+
+TEST_F(Caches, AnUnchangedFrameUploadsAndRendersNothing) {
+    Node& canvas = Canvas();
+    AddImage(canvas, "a", "ui/star", {-100, 0}, {100, 100});
+    AddImage(canvas, "b", "ui/star", {100, 0}, {100, 100});
+    AddImage(canvas, "c", "ui/circle", {0, 200}, {100, 100});
+    Label(canvas, "Hello");
+    Draw();
+    EXPECT_EQ(Stats().textureUploads, 2u);  // one per sprite, not per image
+    EXPECT_EQ(Stats().textRenders, 1u);
+    Draw();
+    EXPECT_EQ(Stats().textureUploads, 0u);
+    EXPECT_EQ(Stats().textRenders, 0u);
+}
+
+TEST_F(Caches, TextIsRenderedAgainOnlyWhenItChanges) {
+    Node& label = Label(Canvas(), "one");
+    Draw();
+    label.text->color = {1, 0, 0, 1};
+    label.GetRect().SetLocalScale({1.1f, 1.1f, 1});
+    Draw();
+    EXPECT_EQ(Stats().textRenders, 0u) << "colour and small scale changes reuse the texture";
+    label.text->text = "two";
+    Draw();
+    EXPECT_EQ(Stats().textRenders, 1u);
+    label.GetRect().SetLocalScale({2, 2, 1});
+    Draw();
+    EXPECT_EQ(Stats().textRenders, 1u) << "a label drawn at twice its size is rasterised afresh";
+}
+
+TEST_F(Caches, ImagesOfOneSpriteShareADrawCall) {
+    Node& canvas = Canvas();
+    for (int i = 0; i < 10; ++i) AddImage(canvas, "s", "ui/star", {float(i * 20 - 100), 0}, {50, 50});
+    Draw();
+    EXPECT_EQ(Stats().drawCalls, 1u);
+}
+
+TEST_F(Caches, TexturesOfReleasedSpritesAreFreed) {
+    TextureCache cache(s_window->Renderer());
+    SpritePtr sprite = Resources::MakeSprite("made", 4, 4, std::vector<uint8_t>(64, 200));
+    SDL_Texture* t = cache.Get(sprite);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cache.Get(sprite), t);
+    EXPECT_EQ(cache.Uploads(), 1u);
+    sprite.reset();
+    cache.Sweep();
+    EXPECT_EQ(cache.Size(), 0u);
+}
+
+TEST_F(Caches, ASpriteWithoutPixelsIsNotDrawn) {
+    TextureCache cache(s_window->Renderer());
+    const SpritePtr broken = Resources::MakeSprite("broken", 64, 64, {});
+    EXPECT_EQ(cache.Get(broken), nullptr);
+    EXPECT_TRUE(LogHas(LogLevel::Error, "\"broken\" has no pixels"));
+}
+
+TEST(Premultiply, ScalesColourByAlphaAndRounds) {
+    const uint8_t in[] = {255, 128, 0, 255, 255, 128, 10, 128, 200, 100, 50, 0};
+    uint8_t out[12];
+    PremultiplyRgba(in, 3, out);
+    const uint8_t expected[] = {255, 128, 0, 255, 128, 64, 5, 128, 0, 0, 0, 0};
+    EXPECT_TRUE(std::equal(std::begin(out), std::end(out), std::begin(expected)));
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <cairo.h>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// Drawing helpers for the game's build-time art: bright fills with a soft
+// top-to-bottom gradient, a darker outline, a glossy highlight and a soft shadow.
+// Sprites meant to be tinted at run time are drawn in white and greys.
+namespace Art {
+
+struct Rgb {
+    double r = 1, g = 1, b = 1, a = 1;
+};
+
+constexpr Rgb Hex(uint32_t rgb, double a = 1.0) {
+    return {double((rgb >> 16) & 255) / 255.0, double((rgb >> 8) & 255) / 255.0, double(rgb & 255) / 255.0,
+            a};
+}
+// t < 0 towards black, t > 0 towards white.
+Rgb Shade(Rgb c, double t);
+Rgb WithAlpha(Rgb c, double a);
+
+void SetColor(cairo_t* cr, Rgb c);
+// Sets a vertical gradient as the source, from `top` at y0 to `bottom` at y1.
+void SetVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+void SetRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer);
+
+// Paths: each starts a new path.
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void Circle(cairo_t* cr, double cx, double cy, double r);
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double degrees);
+void Heart(cairo_t* cr, double cx, double cy, double w, double h);
+// A cloud of overlapping circles along a base line.
+void Cloud(cairo_t* cr, double cx, double cy, double w, double h);
+
+// Fills the current path with a gradient between two shades of `base` and
+// outlines it; keeps nothing of the path.
+void Cartoon(cairo_t* cr, Rgb base, double y0, double y1, double outline);
+// A translucent white highlight ellipse.
+void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
+// A soft dark ellipse to set things on.
+void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.25);
+// Bold text centred on (cx, cy), filled with a gradient and outlined.
+void Title(cairo_t* cr, std::string_view text, double size, double cx, double cy, Rgb top, Rgb bottom,
+           Rgb outline, double outlineWidth);
+
+// One sprite: its name under sprites/, size in pixels, and how it is drawn.
+struct SpriteArt {
+    std::string_view name;
+    int width;
+    int height;
+    void (*draw)(cairo_t* cr, double w, double h);
+};
+
+// The generators' main: `<program> <sprites folder> <name>...` draws the named
+// sprites of `art` into <folder>/<name>.png; unknown names fail the build.
+int DrawSprites(int argc, char** argv, std::span<const SpriteArt> art);
+
+}  // namespace Art
