@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/AudioHook.h"
+#include "app/OnDemandFrames.h"
 #include "app/Options.h"
 #include "platform/Capture.h"
 #include "platform/Engine.h"
@@ -38,16 +39,11 @@ bool DisplayNamed() {
 
 std::unique_ptr<Platform::Window> OpenWindow(const Options& options, bool& headless) {
     std::string error;
-    Platform::WindowOptions wo{options.size, kTitle, false, true};
-    if (!headless) {
-        if (auto w = Platform::Window::Open(wo, error)) return w;
+    auto w = Platform::Window::Open({options.size, kTitle, false, true}, error);
+    if (!w) {
         Platform::Log::Warning(error + "; running headless");
         headless = true;
     }
-    wo.headless = true;
-    wo.vsync = false;
-    auto w = Platform::Window::Open(wo, error);
-    if (!w) Platform::Log::Error(error);
     return w;
 }
 
@@ -58,16 +54,26 @@ int RunGame(Platform::Engine& engine, const Options& options) {
     std::optional<Platform::InputScript> script;
     if (!options.script.empty() && !(script = Platform::InputScript::Load(options.script))) return 2;
 
-    bool headless = options.headless || !DisplayNamed();
-    if (!options.headless && headless) Platform::Log::Info("no display: running headless");
-    const auto window = OpenWindow(options, headless);
-    if (!window) return 1;
-    if (!(engine.ScreenSize() == window->PixelSize())) engine.SetScreenSize(window->PixelSize());
-    Platform::Log::Info(std::string(headless ? "drawing offscreen with " : "drawing in a window with ") +
-                        window->RendererName());
-    Platform::SceneRenderer renderer(window->Renderer());
-    engine.SetRenderer(&renderer);
-    Platform::ScreenCapture capture(engine, *window);
+    // Headless for want of a display (not by choice) ends with a screenshot.
+    bool headless = options.headless;
+    bool fallback = !headless && !DisplayNamed();
+    if (fallback) Platform::Log::Info("no display: running headless");
+    std::unique_ptr<Platform::Window> window;
+    if (!headless && !fallback) window = OpenWindow(options, fallback);
+    headless = headless || fallback;
+
+    std::unique_ptr<Platform::SceneRenderer> renderer;
+    std::unique_ptr<OnDemandFrames> offscreen;
+    if (window) {
+        if (!(engine.ScreenSize() == window->PixelSize())) engine.SetScreenSize(window->PixelSize());
+        Platform::Log::Info("drawing in a window with " + window->RendererName());
+        renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
+        engine.SetRenderer(renderer.get());
+    } else {
+        offscreen = std::make_unique<OnDemandFrames>(engine, options.size);
+    }
+    Platform::IFrameSource& frameSource = window ? static_cast<Platform::IFrameSource&>(*window) : *offscreen;
+    Platform::ScreenCapture capture(engine, frameSource);
     // The sound device opens here, beside the window, and closes with it.
     AudioHook audio(options, headless);
 
@@ -79,7 +85,7 @@ int RunGame(Platform::Engine& engine, const Options& options) {
         frames = std::max(kDefaultHeadlessFrames, scripted);
     }
     const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
-                                             : headless                  ? kDefaultScreenshot
+                                             : fallback                  ? kDefaultScreenshot
                                                                          : "";
     std::optional<bool> written;
     auto shoot = [&] { capture.CaptureNow(screenshot, [&](bool ok) { written = ok; }); };
@@ -88,10 +94,12 @@ int RunGame(Platform::Engine& engine, const Options& options) {
     bool shot = false;
     while (!engine.QuitRequested() && (!frames || long(engine.FrameCount()) < *frames)) {
         const double start = Seconds();
-        window->PumpEvents(engine, window->Paused() ? kPausedWaitMs : 0);
-        if (window->Paused() && !engine.QuitRequested()) {
-            last = Seconds();
-            continue;
+        if (window) {
+            window->PumpEvents(engine, window->Paused() ? kPausedWaitMs : 0);
+            if (window->Paused() && !engine.QuitRequested()) {
+                last = Seconds();
+                continue;
+            }
         }
         if (script) script->Feed(engine.GetInput(), engine.FrameCount() + 1);
         const float dt = headless ? kFixedDt : float(std::clamp(start - last, 0.0, double(kMaxDt)));
@@ -104,14 +112,14 @@ int RunGame(Platform::Engine& engine, const Options& options) {
             shoot();
             shot = true;
         }
-        window->Present();
-        if (!headless) {
+        if (window) {
+            window->Present();
             const double spent = Seconds() - start;
             if (spent < kFrameBudget - 0.002) SDL_Delay(Uint32((kFrameBudget - spent) * 1000.0));
         }
     }
     if (!screenshot.empty() && !shot) {
-        renderer.DrawFrame(engine);
+        if (renderer) renderer->DrawFrame(engine);
         shoot();
     }
     capture.Finish();

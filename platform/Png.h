@@ -19,7 +19,7 @@ std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string*
 // Pixel layouts EncodePng takes: 8 bits per channel, rows top first, no padding.
 enum class PngPixels : uint8_t { Rgb = 3, Rgba = 4 };
 
-// zlib levels: captures use the fast one, build-time art the small one
+// zlib levels: the fast one writes quickly and decodes quickly (captures, art)
 constexpr int kPngFastLevel = 1;
 constexpr int kPngSmallLevel = 9;
 

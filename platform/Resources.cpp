@@ -7,7 +7,9 @@
 #include <optional>
 #include <thread>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Parallel.h"
 #include "platform/Png.h"
 
 namespace fs = std::filesystem;
@@ -18,13 +20,12 @@ namespace {
 constexpr unsigned kPrefetchThreads = 8;
 
 std::optional<PngImage> DecodeFile(const fs::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) {
         if (error) *error = "the file cannot be read";
         return std::nullopt;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return DecodePng(bytes.data(), bytes.size(), error);
+    return DecodePng(bytes->data(), bytes->size(), error);
 }
 }  // namespace
 
@@ -57,17 +58,9 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
             wanted.push_back(n);
     if (wanted.empty()) return;
     std::vector<std::optional<PngImage>> decoded(wanted.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < wanted.size();)
-            decoded[i] = DecodeFile(m_contentDir / "sprites" / (wanted[i] + ".png"), nullptr);
-    };
-    const unsigned threads = std::min<unsigned>(
-        {kPrefetchThreads, std::max(1u, std::thread::hardware_concurrency()), unsigned(wanted.size())});
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
+    ParallelFor(wanted.size(), kPrefetchThreads, [&](size_t i) {
+        decoded[i] = DecodeFile(m_contentDir / "sprites" / (wanted[i] + ".png"), nullptr);
+    });
     for (size_t i = 0; i < wanted.size(); ++i)
         if (decoded[i])
             m_sprites.emplace(wanted[i], MakeSprite(wanted[i], decoded[i]->width, decoded[i]->height,

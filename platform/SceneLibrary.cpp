@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -17,13 +18,12 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 std::optional<json> ReadJsonFile(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ReadFileText(file);
+    if (!text) {
         error = "cannot be read";
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    json j = json::parse(text, nullptr, false);
+    json j = json::parse(*text, nullptr, false);
     if (j.is_discarded()) {
         error = "is not valid JSON";
         return std::nullopt;

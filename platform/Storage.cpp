@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace fs = std::filesystem;
@@ -28,14 +29,6 @@ bool WriteAll(int fd, const char* p, size_t n) {
     return true;
 }
 
-template <class Out>
-std::optional<Out> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Out out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return out;
-}
 }  // namespace
 
 Storage::Storage(fs::path root) : m_root(std::move(root)) {
@@ -52,11 +45,11 @@ fs::path Storage::DefaultRoot(std::string_view app) {
 }
 
 std::optional<std::string> Storage::ReadText(std::string_view relative) const {
-    return ReadFile<std::string>(Path(relative));
+    return ReadFileText(Path(relative));
 }
 
 std::optional<std::vector<uint8_t>> Storage::ReadBytes(std::string_view relative) const {
-    return ReadFile<std::vector<uint8_t>>(Path(relative));
+    return ReadFileBytes(Path(relative));
 }
 
 bool Storage::WriteText(std::string_view relative, std::string_view text) const {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Parallel.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Wav.h"
 
@@ -15,14 +17,17 @@ namespace fs = std::filesystem;
 
 namespace Platform {
 namespace {
-struct Cached {
+// threads that decode a folder's clips side by side
+constexpr unsigned kDecodeThreads = 4;
+
+struct CacheEntry {
     std::uintmax_t size = 0;
     fs::file_time_type time;
     AudioClipPtr clip;
 };
 
-std::unordered_map<std::string, Cached>& Cache() {
-    static std::unordered_map<std::string, Cached> cache;
+std::unordered_map<std::string, CacheEntry>& Cache() {
+    static std::unordered_map<std::string, CacheEntry> cache;
     return cache;
 }
 
@@ -48,17 +53,13 @@ std::vector<int16_t> Resample(const std::vector<int16_t>& in, int channels, int 
 }
 
 AudioClipPtr Decode(const fs::path& file, std::string path) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes) {
         Log::Error("sound \"" + path + "\" cannot be read");
         return nullptr;
     }
-    std::error_code ec;
-    std::vector<uint8_t> bytes(size_t(fs::file_size(file, ec)));
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(size_t(in.gcount()));
     std::string error;
-    auto wav = DecodeWav(bytes.data(), bytes.size(), &error);
+    auto wav = DecodeWav(bytes->data(), bytes->size(), &error);
     if (!wav) {
         Log::Error("sound \"" + path + "\" cannot be decoded: " + error);
         return nullptr;
@@ -73,23 +74,42 @@ AudioClipPtr Decode(const fs::path& file, std::string path) {
     return clip;
 }
 
-AudioClipPtr LoadFile(const fs::path& file, std::string path) {
+struct FileStamp {
+    std::uintmax_t size = 0;
+    fs::file_time_type time;
+};
+
+// Whether the file is there; its size and time tell a cached clip from a stale one.
+std::optional<FileStamp> Stamp(const fs::path& file) {
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    const auto time = fs::last_write_time(file, ec);
-    if (ec) {
+    FileStamp stamp{fs::file_size(file, ec), fs::last_write_time(file, ec)};
+    if (ec) return std::nullopt;
+    return stamp;
+}
+
+AudioClipPtr Cached(const fs::path& file, const FileStamp& stamp) {
+    auto it = Cache().find(file.string());
+    return it != Cache().end() && it->second.size == stamp.size && it->second.time == stamp.time
+               ? it->second.clip
+               : nullptr;
+}
+
+void Remember(const fs::path& file, const FileStamp& stamp, const AudioClipPtr& clip) {
+    if (clip)
+        Cache()[file.string()] = {stamp.size, stamp.time, clip};
+    else
+        Cache().erase(file.string());
+}
+
+AudioClipPtr LoadFile(const fs::path& file, std::string path) {
+    const auto stamp = Stamp(file);
+    if (!stamp) {
         Log::Error("sound \"" + path + "\" not found");
         return nullptr;
     }
-    const std::string key = file.string();
-    if (auto it = Cache().find(key);
-        it != Cache().end() && it->second.size == size && it->second.time == time)
-        return it->second.clip;
+    if (AudioClipPtr clip = Cached(file, *stamp)) return clip;
     AudioClipPtr clip = Decode(file, std::move(path));
-    if (clip)
-        Cache()[key] = {size, time, clip};
-    else
-        Cache().erase(key);
+    Remember(file, *stamp, clip);
     return clip;
 }
 
@@ -135,8 +155,21 @@ std::vector<AudioClipPtr> AudioClips::LoadFolder(const fs::path& contentDir, std
         paths.push_back(rel.generic_string());
     }
     std::sort(paths.begin(), paths.end());
-    for (std::string& p : paths)
-        if (AudioClipPtr clip = LoadFile(root / (p + ".wav"), p)) clips.push_back(std::move(clip));
+    // Clips not cached yet are decoded side by side; the cache is only touched here.
+    std::vector<AudioClipPtr> loaded(paths.size());
+    std::vector<std::optional<FileStamp>> stamps(paths.size());
+    std::vector<size_t> missing;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        stamps[i] = Stamp(root / (paths[i] + ".wav"));
+        if (stamps[i] && !(loaded[i] = Cached(root / (paths[i] + ".wav"), *stamps[i]))) missing.push_back(i);
+    }
+    ParallelFor(missing.size(), kDecodeThreads, [&](size_t k) {
+        const size_t i = missing[k];
+        loaded[i] = Decode(root / (paths[i] + ".wav"), paths[i]);
+    });
+    for (size_t i : missing) Remember(root / (paths[i] + ".wav"), *stamps[i], loaded[i]);
+    for (AudioClipPtr& clip : loaded)
+        if (clip) clips.push_back(std::move(clip));
     return clips;
 }
 

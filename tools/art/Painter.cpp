@@ -4,8 +4,43 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/Png.h"
 
 namespace Art {
+namespace {
+// The game decodes its sprites at every start, so they are written at the fast
+// level without row filters: about three times quicker to decode than cairo's
+// own PNGs, for files a third larger.
+bool WritePng(cairo_surface_t* surface, const std::filesystem::path& file) {
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * size_t(stride));
+        for (int x = 0; x < w; ++x) {
+            // cairo keeps premultiplied ARGB in native words; PNG wants straight RGBA.
+            const uint32_t p = row[x];
+            const uint32_t a = p >> 24;
+            uint8_t* out = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            auto straight = [a](uint32_t c) { return uint8_t(a ? (c * 255 + a / 2) / a : 0); };
+            out[0] = straight((p >> 16) & 0xff);
+            out[1] = straight((p >> 8) & 0xff);
+            out[2] = straight(p & 0xff);
+            out[3] = uint8_t(a);
+        }
+    }
+    const std::vector<uint8_t> png = Platform::EncodePng(rgba.data(), w, h, Platform::PngPixels::Rgba);
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = !png.empty() && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    return (std::fclose(f) == 0) && ok;
+}
+}  // namespace
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
@@ -163,9 +198,9 @@ int DrawSprites(int argc, char** argv, std::span<const SpriteArt> art) {
         const std::filesystem::path temp = file.string() + ".tmp";
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        const cairo_status_t status = cairo_surface_write_to_png(surface, temp.c_str());
+        const bool written = WritePng(surface, temp);
         cairo_surface_destroy(surface);
-        if (status != CAIRO_STATUS_SUCCESS || (std::filesystem::rename(temp, file, ec), ec)) {
+        if (!written || (std::filesystem::rename(temp, file, ec), ec)) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file.c_str());
             return 1;
         }

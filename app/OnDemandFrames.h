@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "platform/Capture.h"
+#include "platform/Math.h"
+
+namespace Platform {
+class Engine;
+class SceneRenderer;
+class Window;
+}  // namespace Platform
+
+namespace App {
+
+// Headless frames: nobody looks at them, so nothing is drawn until a capture
+// asks for pixels. Then the offscreen window opens (once) and the scene as it
+// stands is drawn and read back — the same pixels a window would show.
+class OnDemandFrames final : public Platform::IFrameSource {
+public:
+    OnDemandFrames(Platform::Engine& engine, Platform::Vec2 size);
+    ~OnDemandFrames() override;
+
+    bool ReadFrame(Platform::FramePixels& out) override;
+
+private:
+    bool Open();
+
+    Platform::Engine& m_engine;
+    Platform::Vec2 m_size;
+    bool m_failed = false;
+    std::unique_ptr<Platform::Window> m_window;
+    std::unique_ptr<Platform::SceneRenderer> m_renderer;
+};
+
+}  // namespace App
