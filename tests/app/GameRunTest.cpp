@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "platform/Files.h"
+#include "tests/common/TestEngine.h"
+
+namespace {
+struct GameResult {
+    int status;
+    std::string output;
+};
+
+// Runs the game binary with `args`, standard error folded into the output.
+GameResult RunGame(const std::string& args) {
+    const std::string command = std::string(PAVREL_GAME_BINARY) + " " + args + " 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    GameResult run{-1, {}};
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+constexpr const char* kDefaults =
+    "{\"m_stopRateGame\":false,\"m_soundVolume\":1,\"m_bgmVolume\":1,\"m_sceneData\":[],"
+    "\"m_records\":{\"id\":\"rec\",\"kv\":[]},\"m_processedRecords\":{\"id\":\"processed_rec\",\"kv\":[]}}";
+}  // namespace
+
+TEST(GameRun, FirstRunWritesTheDefaultSaveFile) {
+    Testing::TempFolder storage;
+    const GameResult run = RunGame("--headless --frames 60 --storage " + storage.Path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Platform::ReadFileText(storage.Path() / "ptddata.txt").value_or(""), kDefaults);
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, AGarbageSaveFileIsKeptAsideAndReplacedByDefaults) {
+    Testing::TempFolder storage;
+    std::ofstream(storage.Path() / "ptddata.txt") << "{\"m_sceneData\": [garbage";
+    const GameResult run = RunGame("--headless --frames 5 --storage " + storage.Path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] save file"), std::string::npos) << run.output;
+    EXPECT_EQ(Platform::ReadFileText(storage.Path() / "ptddata.txt.bad-1").value_or(""),
+              "{\"m_sceneData\": [garbage");
+    EXPECT_EQ(Platform::ReadFileText(storage.Path() / "ptddata.txt").value_or(""), kDefaults);
+}
+
+TEST(GameRun, DumpShowsTheLiveTree) {
+    Testing::TempFolder storage;
+    const auto dump = storage.Path() / "tree.json";
+    const GameResult run = RunGame("--headless --frames 2 --storage " + storage.Path().string() + " --dump " +
+                            dump.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto tree = nlohmann::json::parse(Platform::ReadFileText(dump).value_or("null"), nullptr, false);
+    ASSERT_TRUE(tree.is_object());
+    EXPECT_EQ(tree["scene"], "menu");
+    EXPECT_EQ(tree["frame"], 2);
+    bool sawEngineRoot = false;
+    for (const auto& node : tree["nodes"]) sawEngineRoot = sawEngineRoot || node["path"] == "EngineRoot";
+    EXPECT_TRUE(sawEngineRoot);
+}
+
+TEST(GameRun, BadCommandLinesExitWithStatusTwo) {
+    for (const char* args : {"--bogus", "--scene-file /nonexistent.json", "--headless --scene nowhere"}) {
+        const GameResult run = RunGame(args);
+        EXPECT_EQ(run.status, 2) << args << "\n" << run.output;
+    }
+}
