@@ -7,6 +7,11 @@
 #include "util/RectExtensions.h"
 
 namespace Pavrel::Pretend {
+namespace {
+// dots one canvas may hold: each is a node, and authored data must not be able
+// to exhaust memory
+constexpr int32_t kMostDots = 4096;
+}  // namespace
 
 void PtdCanvas::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentBase::InitComponent(sceneStarter, gameController);
@@ -18,9 +23,10 @@ void PtdCanvas::InitComponent(Core::ISceneStarter& sceneStarter, IGameController
         Platform::Log::Error("canvas " + GetNode().Path() + " needs a canvas area and a reference image");
         return;
     }
-    if (m_maxCapacity <= 0) {
+    if (m_maxCapacity <= 0 || m_maxCapacity > kMostDots) {
         Platform::Log::Error("canvas " + GetNode().Path() + " has a capacity of " +
-                             std::to_string(m_maxCapacity) + ": it has no dot to place");
+                             std::to_string(m_maxCapacity) + ": a canvas holds 1 to " +
+                             std::to_string(kMostDots) + " dots");
         return;
     }
     m_renderers.reserve(size_t(m_maxCapacity));

@@ -122,12 +122,14 @@ TEST_F(DrawingPlay, NothingIsPaintedWithoutADrawerOrAfterTheDrop) {
 
 TEST_F(DrawingPlay, ACanvasWithoutDotsSaysSoAndIgnoresTheTip) {
     EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "canvas Canvas/Main/empty has a capacity of 0"));
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "canvas Canvas/Main/huge has a capacity of 2000000000"));
     EXPECT_TRUE(LogHas(Platform::LogLevel::Error,
                        "canvas Canvas/Main/blind needs a canvas area and a reference image"));
     PickUp("pen");
     TipTo({170, 100});
     TipTo({370, 100});
     EXPECT_TRUE(Canvas("empty").Renderers().empty());
+    EXPECT_TRUE(Canvas("huge").Renderers().empty());
     EXPECT_TRUE(Canvas("blind").Renderers().empty());
 }
 
