@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
     Platform::EngineOptions eo;
     eo.contentDir = ContentDir();
-    eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("pavrel-kids") : options->storage;
+    eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("sweet-treats") : options->storage;
     eo.screenSize = options->size;
     Platform::Engine engine(eo);
 
