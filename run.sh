@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the game with the options given.
 # Without a display it runs headless for a few seconds and writes a screenshot.
+# Relative paths in the options are taken from the folder it is called from.
 set -euo pipefail
-cd "$(dirname "$0")"
-scripts/setup.sh
-exec build/app/pavrel_game "$@"
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/scripts/setup.sh"
+exec "$here/build/app/pavrel_game" "$@"
