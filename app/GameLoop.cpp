@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "app/AudioHook.h"
@@ -50,7 +51,7 @@ std::unique_ptr<Platform::Window> OpenWindow(const Options& options, bool& headl
 double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 }  // namespace
 
-int RunGame(Platform::Engine& engine, const Options& options) {
+int RunGame(Platform::Engine& engine, const Options& options, const std::function<bool()>& loadFirstScene) {
     std::optional<Platform::InputScript> script;
     if (!options.script.empty() && !(script = Platform::InputScript::Load(options.script))) return 2;
 
@@ -58,19 +59,30 @@ int RunGame(Platform::Engine& engine, const Options& options) {
     bool headless = options.headless;
     bool fallback = !headless && !DisplayNamed();
     if (fallback) Platform::Log::Info("no display: running headless");
+    // Opening the window and its renderer keeps the main thread busy for as long
+    // as the scene takes to load, and neither touches the other: they run side by
+    // side, and the engine is not touched here until the scene is in.
+    auto loading = std::async(std::launch::async, loadFirstScene);
     std::unique_ptr<Platform::Window> window;
-    if (!headless && !fallback) window = OpenWindow(options, fallback);
-    headless = headless || fallback;
-
     std::unique_ptr<Platform::SceneRenderer> renderer;
+    if (!headless && !fallback) window = OpenWindow(options, fallback);
+    if (window) renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
+    headless = headless || fallback;
+    const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
+                                             : fallback                  ? kDefaultScreenshot
+                                                                         : "";
     std::unique_ptr<OnDemandFrames> offscreen;
+    if (!window) {
+        offscreen = std::make_unique<OnDemandFrames>(engine, options.size);
+        // A run that ends with a screenshot will draw: its offscreen window opens now.
+        if (!screenshot.empty()) offscreen->Open();
+    }
+    if (!loading.get()) return kFirstSceneFailed;
+
     if (window) {
         if (!(engine.ScreenSize() == window->PixelSize())) engine.SetScreenSize(window->PixelSize());
         Platform::Log::Info("drawing in a window with " + window->RendererName());
-        renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
         engine.SetRenderer(renderer.get());
-    } else {
-        offscreen = std::make_unique<OnDemandFrames>(engine, options.size);
     }
     Platform::IFrameSource& frameSource = window ? static_cast<Platform::IFrameSource&>(*window) : *offscreen;
     Platform::ScreenCapture capture(engine, frameSource);
@@ -84,9 +96,6 @@ int RunGame(Platform::Engine& engine, const Options& options) {
                                   : 0;
         frames = std::max(kDefaultHeadlessFrames, scripted);
     }
-    const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
-                                             : fallback                  ? kDefaultScreenshot
-                                                                         : "";
     std::optional<bool> written;
     auto shoot = [&] { capture.CaptureNow(screenshot, [&](bool ok) { written = ok; }); };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace Platform {
 class Engine;
@@ -8,9 +9,13 @@ namespace App {
 
 struct Options;
 
-// Runs frames until the game quits or --frames is reached: in a window when a
+// The exit code when the first scene cannot be loaded.
+constexpr int kFirstSceneFailed = 2;
+
+// Loads the first scene (beside opening the window, which takes as long), then
+// runs frames until the game quits or --frames is reached: in a window when a
 // display can be opened, otherwise (or with --headless) offscreen at a fixed
 // step for a few seconds, ending with a screenshot. Returns the exit code.
-int RunGame(Platform::Engine& engine, const Options& options);
+int RunGame(Platform::Engine& engine, const Options& options, const std::function<bool()>& loadFirstScene);
 
 }  // namespace App

@@ -21,10 +21,10 @@ public:
     ~OnDemandFrames() override;
 
     bool ReadFrame(Platform::FramePixels& out) override;
-
-private:
+    // Opens the offscreen window and renderer now (once); false when they cannot open.
     bool Open();
 
+private:
     Platform::Engine& m_engine;
     Platform::Vec2 m_size;
     bool m_failed = false;

@@ -43,16 +43,13 @@ int main(int argc, char** argv) {
     eo.screenSize = options->size;
     Platform::Engine engine(eo);
 
-    bool loaded = false;
-    if (!options->sceneFile.empty())
-        loaded = engine.LoadSceneFileNow(options->sceneFile);
-    else if (!options->scene.empty())
-        loaded = engine.LoadSceneNow(options->scene);
-    else if (!engine.Library().BuildList().empty())
-        loaded = engine.LoadSceneNow(engine.Library().BuildList().front());
-    if (!loaded) return Fail("the first scene could not be loaded");
-
-    const int code = App::RunGame(engine, *options);
+    const auto loadFirstScene = [&] {
+        if (!options->sceneFile.empty()) return engine.LoadSceneFileNow(options->sceneFile);
+        if (!options->scene.empty()) return engine.LoadSceneNow(options->scene);
+        return !engine.Library().BuildList().empty() && engine.LoadSceneNow(engine.Library().BuildList().front());
+    };
+    const int code = App::RunGame(engine, *options, loadFirstScene);
+    if (code == App::kFirstSceneFailed) return Fail("the first scene could not be loaded");
 
     if (!options->dump.empty()) {
         std::ofstream out(options->dump, std::ios::binary);
