@@ -152,12 +152,9 @@ void Engine::RunFrame(float dt) {
         m_compactBehaviours = false;
     }
     if (m_pendingLoad) {
-        auto [name, file] = std::move(*m_pendingLoad);
+        const std::string name = std::move(*m_pendingLoad);
         m_pendingLoad.reset();
-        if (!file.empty())
-            LoadSceneFileNow(file);
-        else
-            LoadSceneNow(name);
+        LoadSceneNow(name);
     }
 }
 
@@ -251,7 +248,7 @@ bool Engine::LoadScene(std::string_view name) {
         Log::Error("scene \"" + std::string(name) + "\" is not in the build list");
         return false;
     }
-    m_pendingLoad.emplace(std::string(name), std::filesystem::path());
+    m_pendingLoad.emplace(name);
     return true;
 }
 
@@ -262,11 +259,6 @@ bool Engine::LoadScene(int buildIndex) {
         return false;
     }
     return LoadScene(list[size_t(buildIndex)]);
-}
-
-bool Engine::LoadSceneFile(const std::filesystem::path& file) {
-    m_pendingLoad.emplace(std::string(), file);
-    return true;
 }
 
 std::unique_ptr<Scene> Engine::BuildScene(std::string_view name, const std::filesystem::path* file) {
@@ -333,7 +325,6 @@ void Engine::KeepAcrossLoads(Node& root) {
 }
 
 void Engine::Destroy(Node& node) {
-    node.m_destroyPending = true;
     m_destroyNodes.emplace_back(&node);
 }
 

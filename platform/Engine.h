@@ -72,10 +72,9 @@ public:
 
     // ---- scenes ----
     // Scene loads happen at the end of the frame; the request names a scene of
-    // the build list, its build index, or a scene file anywhere.
+    // the build list or its build index.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
-    bool LoadSceneFile(const std::filesystem::path& file);
     // Loads at once (before the first frame, and in tests).
     bool LoadSceneNow(std::string_view name);
     bool LoadSceneFileNow(const std::filesystem::path& file);
@@ -136,7 +135,7 @@ private:
     std::vector<Ref<Behaviour>> m_destroyBehaviours;
     std::vector<std::function<void()>> m_endOfFrame;
     std::vector<std::pair<const Object*, SceneLoadedHandler>> m_sceneLoaded;
-    std::optional<std::pair<std::string, std::filesystem::path>> m_pendingLoad;
+    std::optional<std::string> m_pendingLoad;
     bool m_compactBehaviours = false;
 
     IFrameRenderer* m_renderer = nullptr;

@@ -44,7 +44,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
 
     // A '/'-separated path of child names below this node.
     Node* Find(std::string_view path) const;
@@ -101,7 +100,6 @@ public:
         return nullptr;
     }
 
-    bool IsDestroyPending() const { return m_destroyPending; }
 
 private:
     friend class Scene;
@@ -112,7 +110,6 @@ private:
 
     std::string m_name;
     bool m_active = true;
-    bool m_destroyPending = false;
     Scene* m_scene;
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;

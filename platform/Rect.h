@@ -17,8 +17,6 @@ public:
 
     Vec2 AnchoredPosition() const { return m_anchoredPosition; }
     void SetAnchoredPosition(Vec2 p) { m_anchoredPosition = p; }
-    Vec3 AnchoredPosition3D() const { return {m_anchoredPosition.x, m_anchoredPosition.y, m_z}; }
-    void SetAnchoredPosition3D(Vec3 p) { m_anchoredPosition = p.XY(); m_z = p.z; }
     Vec2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vec2 s) { m_sizeDelta = s; }
     Vec2 Pivot() const { return m_pivot; }

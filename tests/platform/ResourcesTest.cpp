@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "platform/Resources.h"
+#include "tests/common/TestEngine.h"
+
+using namespace Platform;
+
+TEST(Resources, SpritesByNameAreDecodedOnceAndByFolderInNameOrder) {
+    Log::SetEcho(false);
+    Resources res(PAVREL_CONTENT_DIR);
+    SpritePtr play = res.GetSprite("menu/btn_play");
+    ASSERT_TRUE(play);
+    EXPECT_GT(play->width, 0);
+    EXPECT_EQ(play->pixels.size(), size_t(play->width) * size_t(play->height) * 4);
+    EXPECT_EQ(res.GetSprite("menu/btn_play"), play);
+
+    const std::vector<SpritePtr> menu = res.GetSpritesInFolder("menu");
+    ASSERT_GE(menu.size(), 2u);
+    for (size_t i = 1; i < menu.size(); ++i) EXPECT_LT(menu[i - 1]->name, menu[i]->name);
+    EXPECT_NE(std::find(menu.begin(), menu.end(), play), menu.end());
+
+    Log::Clear();
+    EXPECT_FALSE(res.GetSprite("menu/nothing"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "sprite \"menu/nothing\" not found"));
+    EXPECT_TRUE(res.GetSpritesInFolder("no_such_folder").empty());
+}
