@@ -16,7 +16,6 @@ public:
 
     // After every frame: the file and null outputs mix exactly this frame's dt.
     void EndFrame(float dt) { m_output->EndFrame(dt); }
-    const Platform::AudioOutput& Output() const { return *m_output; }
 
 private:
     std::unique_ptr<Platform::AudioOutput> m_output;

@@ -1,16 +1,10 @@
 #include "core/StringExt.h"
 
-namespace Pavrel::StringExt {
-namespace {
-constexpr char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-}  // namespace
+#include "util/StringHelpers.h"
 
-bool IsEqual(std::string_view lhs, std::string_view rhs) {
-    if (lhs.size() != rhs.size()) return false;
-    for (size_t i = 0; i < lhs.size(); ++i)
-        if (Lower(lhs[i]) != Lower(rhs[i])) return false;
-    return true;
-}
+namespace Pavrel::StringExt {
+
+bool IsEqual(std::string_view lhs, std::string_view rhs) { return EqualsIgnoreCase(lhs, rhs); }
 
 bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
     switch (type) {

@@ -141,9 +141,10 @@ void Engine::RunFrame(float dt) {
     RunRoutines(dt, false);
     if (m_renderer) m_renderer->DrawFrame(*this);
     RunRoutines(dt, true);
-    std::vector<std::function<void()>> work;
-    work.swap(m_endOfFrame);
-    for (auto& w : work) w();
+    // Work queued by this work waits for the next frame; both lists keep their room.
+    m_endOfFrameRunning.swap(m_endOfFrame);
+    for (auto& w : m_endOfFrameRunning) w();
+    m_endOfFrameRunning.clear();
 
     ApplyDestroys();
     if (m_compactBehaviours) {

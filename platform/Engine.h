@@ -134,6 +134,7 @@ private:
     std::vector<Ref<Node>> m_destroyNodes;
     std::vector<Ref<Behaviour>> m_destroyBehaviours;
     std::vector<std::function<void()>> m_endOfFrame;
+    std::vector<std::function<void()>> m_endOfFrameRunning;
     std::vector<std::pair<const Object*, SceneLoadedHandler>> m_sceneLoaded;
     std::optional<std::string> m_pendingLoad;
     bool m_compactBehaviours = false;

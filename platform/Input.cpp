@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Engine.h"
 
@@ -16,7 +17,7 @@ void Input::BeginFrame(Engine& engine) {
     m_routing.swap(m_pointers);
     m_pointers.clear();
     if (m_routing.empty()) return;
-    const std::vector<const Scene*> scenes{&engine.ActiveScene(), &engine.PersistentScene()};
+    const std::array<const Scene*, 2> scenes{&engine.ActiveScene(), &engine.PersistentScene()};
     for (const RawPointer& p : m_routing) m_router.Route(p, scenes);
     m_routing.clear();
 }

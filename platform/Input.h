@@ -30,8 +30,6 @@ public:
     // Whether the key went down since the previous frame.
     bool GetKeyDown(Key key) const;
 
-    PointerRouter& Router() { return m_router; }
-
     // Frame start: routes the queued pointers through the live scenes and makes
     // the queued keys this frame's key-downs.
     void BeginFrame(Engine& engine);

@@ -1,10 +1,9 @@
 #include "platform/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace Platform {
@@ -71,13 +70,12 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = ReadFileText(file);
+    if (!text) {
         Log::Error("input script " + file.string() + " cannot be read");
         return std::nullopt;
     }
-    return Parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
-                 file.string());
+    return Parse(*text, file.string());
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& fileName) {

@@ -23,7 +23,7 @@ Node* HitInTree(Node& node, Vec2 screen) {
 }
 }  // namespace
 
-Node* PointerRouter::HitTest(Vec2 screen, const std::vector<const Scene*>& scenes) {
+Node* PointerRouter::HitTest(Vec2 screen, Scenes scenes) {
     for (size_t s = scenes.size(); s-- > 0;) {
         const auto& roots = scenes[s]->Roots();
         for (size_t i = roots.size(); i-- > 0;)
@@ -58,8 +58,7 @@ void PointerRouter::Send(const Press& press, PointerKind kind) {
         n->relay->Dispatch(kind, press.ev);
 }
 
-void PointerRouter::Release(Press done, Vec2 position, bool clickAllowed,
-                            const std::vector<const Scene*>& scenes) {
+void PointerRouter::Release(Press done, Vec2 position, bool clickAllowed, Scenes scenes) {
     done.ev.delta = position - done.ev.position;
     done.ev.position = position;
     Send(done, PointerKind::Up);
@@ -70,7 +69,7 @@ void PointerRouter::Release(Press done, Vec2 position, bool clickAllowed,
     if (done.dragging) Send(done, PointerKind::EndDrag);
 }
 
-void PointerRouter::Route(const RawPointer& raw, const std::vector<const Scene*>& scenes) {
+void PointerRouter::Route(const RawPointer& raw, Scenes scenes) {
     switch (raw.type) {
         case RawPointer::Type::Down: {
             // A press while pressed: its release was lost; end it without a click.

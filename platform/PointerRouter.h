@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/Math.h"
@@ -24,9 +25,11 @@ public:
     // pixels a pointer moves before a press becomes a drag
     static constexpr float kDragThresholdPixels = 5.0f;
 
-    void Route(const RawPointer& pointer, const std::vector<const Scene*>& scenesBottomToTop);
+    using Scenes = std::span<const Scene* const>;
+
+    void Route(const RawPointer& pointer, Scenes scenesBottomToTop);
     // The topmost node under a screen point that catches pointers.
-    static Node* HitTest(Vec2 screen, const std::vector<const Scene*>& scenesBottomToTop);
+    static Node* HitTest(Vec2 screen, Scenes scenesBottomToTop);
     static Node* NearestListener(Node* hit, PointerKind kind);
     size_t ActivePointers() const { return m_pointers.size(); }
 
@@ -43,7 +46,7 @@ private:
     Press* Find(int pointerId);
     bool HeldByOther(const Node* target, int pointerId) const;
     // Ends a press: pointer up, click when `clickAllowed`, end drag.
-    void Release(Press done, Vec2 position, bool clickAllowed, const std::vector<const Scene*>& scenes);
+    void Release(Press done, Vec2 position, bool clickAllowed, Scenes scenes);
     static void Send(const Press& press, PointerKind kind);
 
     std::vector<Press> m_pointers;

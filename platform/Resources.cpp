@@ -1,11 +1,7 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <thread>
 
 #include "platform/Files.h"
 #include "platform/Log.h"

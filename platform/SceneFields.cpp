@@ -68,7 +68,6 @@ LoadContext::LoadContext(std::string file, Scene& scene, Resources& resources, S
     : m_file(std::move(file)), m_scene(scene), m_resources(resources), m_library(library) {}
 
 void LoadContext::Error(std::string_view what) const {
-    ++m_errors;
     std::string line = m_file + ": " + (m_node.empty() ? std::string("(scene)") : m_node);
     if (!m_field.empty()) line += ": " + m_field;
     line += ": ";

@@ -35,7 +35,6 @@ public:
 
     // One error line: "<file>: <node path>: <field>: <what>".
     void Error(std::string_view what) const;
-    size_t ErrorCount() const { return m_errors; }
 
     // "Canvas/Main" (a node of the scene) or "@name" (a template's root).
     Node* FindNode(std::string_view path) const;
@@ -57,7 +56,6 @@ private:
     SceneLibrary* m_library;
     std::string m_node;
     std::string m_field;
-    mutable size_t m_errors = 0;
     std::vector<std::function<void()>> m_deferred;
 };
 

@@ -1,8 +1,5 @@
 #include "platform/SceneLibrary.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Node.h"

@@ -30,10 +30,7 @@ bool TweenChunk::UpdateChunk(float dt) {
     for (size_t i = 0; i < m_tweens.size(); ++i)
         if (ITween* t = m_tweens[i].Get()) running = t->UpdateTween(dt) || running;
     m_updating = false;
-    if (m_hasGaps) {
-        std::erase_if(m_tweens, [](const TweenRef& r) { return r.Is(nullptr); });
-        m_hasGaps = false;
-    }
+    CloseGaps();
     if (!running && m_callback) m_callback();
     return running;
 }
@@ -56,10 +53,13 @@ void TweenChunk::Stop(std::string_view tweenId) {
         r = TweenRef();
         m_hasGaps = true;
     }
-    if (!m_updating && m_hasGaps) {
-        std::erase_if(m_tweens, [](const TweenRef& r) { return r.Is(nullptr); });
-        m_hasGaps = false;
-    }
+    if (!m_updating) CloseGaps();
+}
+
+void TweenChunk::CloseGaps() {
+    if (!m_hasGaps) return;
+    std::erase_if(m_tweens, [](const TweenRef& r) { return r.Is(nullptr); });
+    m_hasGaps = false;
 }
 
 }  // namespace Pavrel::Tween

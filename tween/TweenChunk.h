@@ -24,6 +24,9 @@ public:
     void Stop(std::string_view tweenId);
 
 private:
+    // Drops the slots that Stop(id) emptied.
+    void CloseGaps();
+
     std::vector<TweenRef> m_tweens;
     OnCompleteCallback m_callback;
     // Set while the tweens are being updated: removals then leave gaps, closed afterwards.

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "tween/Easings.h"
+#include "util/MathExtensions.h"
 
 namespace Pavrel::Tween {
 namespace {
@@ -65,9 +66,8 @@ bool TweenLerpData::Lerping(float dt) {
 }
 
 void TweenLerpData::Interpolate(float p) {
-    float e = CEasings::GetEasing(p, m_tweenData.m_easeType);
     // Overshooting curves never carry the value past its target.
-    e = e < 0.0f ? 0.0f : (e > 1.0f ? 1.0f : e);
+    const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.0f, 1.0f);
     for (size_t i = 0; i < m_values.size(); ++i) m_values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
 }
 

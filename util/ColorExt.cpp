@@ -57,6 +57,16 @@ std::string ColorWithNewAlpha(std::string_view hex, float alpha) {
     return ColorToHex(ToColor32(c));
 }
 
+bool SetChannels(Platform::Color& color, std::span<const float> rgba) {
+    float* channels[4] = {&color.r, &color.g, &color.b, &color.a};
+    bool changed = false;
+    for (size_t i = 0; i < rgba.size() && i < 4; ++i) {
+        changed = changed || *channels[i] != rgba[i];
+        *channels[i] = rgba[i];
+    }
+    return changed;
+}
+
 Color32 ToColor32(Platform::Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }

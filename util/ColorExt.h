@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ Platform::Color HexToColor(std::string_view hex);
 std::string ColorWithNewAlpha(std::string_view hex, float alpha);
 // Channels clamped into 0..1, times 255, rounded with halves to even.
 Color32 ToColor32(Platform::Color color);
+// Component i <- rgba[i] for each given index (at most four); the others keep theirs.
+// True when some component took a different value.
+bool SetChannels(Platform::Color& color, std::span<const float> rgba);
 inline std::array<float, 4> ToFloats(Platform::Color col) { return {col.r, col.g, col.b, col.a}; }
 
 }  // namespace ColorExt

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "util/ColorExt.h"
 #include "util/RectExtensions.h"
 
 namespace Pavrel::ImageExtensions {
@@ -36,10 +37,7 @@ void SetMaxSize(Platform::Node& img, float maxSize) {
     RectExtensions::SetMaxSize(img.GetRect(), maxSize);
 }
 
-void SetColor(Platform::Image& img, std::span<const float> rgba) {
-    float* channels[4] = {&img.color.r, &img.color.g, &img.color.b, &img.color.a};
-    for (size_t i = 0; i < rgba.size() && i < 4; ++i) *channels[i] = rgba[i];
-}
+void SetColor(Platform::Image& img, std::span<const float> rgba) { ColorExt::SetChannels(img.color, rgba); }
 
 void SetAlpha(Platform::Image& img, float alpha) { img.color.a = alpha; }
 

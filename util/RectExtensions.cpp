@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "util/MathExtensions.h"
 #include "util/RectExt.h"
+#include "util/Vector2Ext.h"
 
 namespace Pavrel::RectExtensions {
 namespace {
@@ -31,6 +32,8 @@ Node* ScalerNode(const Platform::Rect& rt, bool shouldFindInChildren) {
     if (root.scaler) return &root;
     return shouldFindInChildren ? FindScaler(root) : nullptr;
 }
+
+Box BoxAt(Vec2 centre, Vec2 size) { return {centre.x, centre.y, size.x, size.y}; }
 }  // namespace
 
 void SetPos(Platform::Rect& rt, std::span<const float> pos) {
@@ -46,9 +49,7 @@ void AddPosX(Platform::Rect& rt, float delta) { AddPos(rt, {delta, 0}); }
 void AddPosY(Platform::Rect& rt, float delta) { AddPos(rt, {0, delta}); }
 
 void Clamp(Platform::Rect& rt, Vec2 min, Vec2 max) {
-    const Vec2 p = rt.AnchoredPosition();
-    auto axis = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
-    rt.SetAnchoredPosition({axis(p.x, min.x, max.x), axis(p.y, min.y, max.y)});
+    rt.SetAnchoredPosition(Vector2Ext::ClampVec2(rt.AnchoredPosition(), min, max));
 }
 
 void SetScale(Platform::Rect& rt, Vec2 scale) {
@@ -112,34 +113,24 @@ void SetRotation(Platform::Rect& rt, std::span<const float> vals) {
     if (!vals.empty()) SetRotation(rt, vals[0]);
 }
 
-Box Rect(const Platform::Rect& rt1) {
-    const Vec2 p = rt1.AnchoredPosition(), s = rt1.Size();
-    return {p.x, p.y, s.x, s.y};
-}
+Box Rect(const Platform::Rect& rt1) { return BoxAt(rt1.AnchoredPosition(), rt1.Size()); }
 
-Box RectWorldPos(const Platform::Rect& rt) {
-    const Vec3 p = rt.Position();
-    const Vec2 s = rt.Size();
-    return {p.x, p.y, s.x, s.y};
-}
+Box RectWorldPos(const Platform::Rect& rt) { return BoxAt(rt.Position().XY(), rt.Size()); }
 
 Box RectAgainstRoot(const Platform::Rect& rt) {
-    const Vec2 p = rt.AnchoredPosition() + OffsetToRoot(rt), s = rt.Size();
-    return {p.x, p.y, s.x, s.y};
+    return BoxAt(rt.AnchoredPosition() + OffsetToRoot(rt), rt.Size());
 }
 
 Box RectAgainstOther(const Platform::Rect& rt, const Platform::Rect& other) {
     Vec2 p = rt.AnchoredPosition();
     for (const Node* n = rt.GetNode().Parent(); n && n != &other.GetNode(); n = n->Parent())
         p += n->GetRect().AnchoredPosition();
-    const Vec2 s = rt.Size();
-    return {p.x, p.y, s.x, s.y};
+    return BoxAt(p, rt.Size());
 }
 
 Box RectWithOffset(const Platform::Rect& rt, const Platform::Rect& offset) {
     if (&rt == &offset) return Rect(rt);
-    const Vec2 p = offset.AnchoredPosition() + rt.AnchoredPosition(), s = rt.Size();
-    return {p.x, p.y, s.x, s.y};
+    return BoxAt(offset.AnchoredPosition() + rt.AnchoredPosition(), rt.Size());
 }
 
 Vec2 OffsetToRoot(const Platform::Rect& rt) {

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "util/ColorExt.h"
 
 namespace Pavrel::TextExt {
 namespace {
@@ -10,21 +11,12 @@ Platform::TextLabel* Label(Platform::Node& node) {
     Platform::Log::Error("node " + node.Path() + " has no text label");
     return nullptr;
 }
-
-void SetChannels(Platform::Node& node, std::span<const float> rgba) {
-    Platform::TextLabel* label = Label(node);
-    if (!label) return;
-    float* channels[4] = {&label->color.r, &label->color.g, &label->color.b, &label->color.a};
-    bool changed = false;
-    for (size_t i = 0; i < rgba.size() && i < 4; ++i) {
-        changed = changed || *channels[i] != rgba[i];
-        *channels[i] = rgba[i];
-    }
-    if (changed) ++node.textVersion;
-}
 }  // namespace
 
-void SetColor(Platform::Node& text, std::span<const float> rgba) { SetChannels(text, rgba); }
+void SetColor(Platform::Node& text, std::span<const float> rgba) {
+    Platform::TextLabel* label = Label(text);
+    if (label && ColorExt::SetChannels(label->color, rgba)) ++text.textVersion;
+}
 
 void SetAlpha(Platform::Node& txt, float alpha) {
     Platform::TextLabel* label = Label(txt);

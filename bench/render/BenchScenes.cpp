@@ -18,6 +18,12 @@ struct Spec {
     int sprite;
 };
 
+// Canvas units (origin at the centre, y up, 1920 high) to SDL pixels (y down).
+float CanvasScale(Platform::Vec2 screen) { return screen.y / 1920.0f; }
+SDL_FPoint ToPixels(Platform::Vec2 screen, float x, float y) {
+    return {screen.x / 2 + x * CanvasScale(screen), screen.y / 2 - y * CanvasScale(screen)};
+}
+
 // A fixed pseudo-random spread in canvas units around a centre.
 Spec MakeSpec(int i, Platform::Vec2 centre, float spread) {
     auto h = [i](int salt) { return float((i * 7919 + salt * 104729) % 1000) / 1000.0f; };
@@ -32,7 +38,7 @@ Spec MakeSpec(int i, Platform::Vec2 centre, float spread) {
 void AddSprites(Platform::Engine& engine, Platform::Node& parent, RawFrame& raw, std::vector<RawQuad>& quads,
                 int first, int count, Platform::Vec2 centre, float spread) {
     const Platform::Vec2 screen = engine.ScreenSize();
-    const float scale = screen.y / 1920.0f;
+    const float scale = CanvasScale(screen);
     for (int i = first; i < first + count; ++i) {
         const Spec s = MakeSpec(i, centre, spread);
         Platform::Node& n = parent.CreateChild("s" + std::to_string(i));
@@ -44,9 +50,10 @@ void AddSprites(Platform::Engine& engine, Platform::Node& parent, RawFrame& raw,
         n.image.emplace();
         n.image->sprite = engine.GetResources().GetSprite(kSprites[s.sprite]);
         n.image->color = s.color;
-        // the same quad in SDL pixels: y runs down from the top
-        quads.push_back(MakeQuad(raw.Textures().Get(n.image->sprite), screen.x / 2 + s.x * scale,
-                                 screen.y / 2 - s.y * scale, s.size * scale, s.size * scale, s.degrees,
+        // the same quad in SDL pixels
+        const SDL_FPoint at = ToPixels(screen, s.x, s.y);
+        quads.push_back(MakeQuad(raw.Textures().Get(n.image->sprite), at.x, at.y, s.size * scale,
+                                 s.size * scale, s.degrees,
                                  Platform::PremultipliedColor(s.color.r, s.color.g, s.color.b, s.color.a)));
     }
 }
@@ -60,9 +67,9 @@ Platform::Node& Holder(Platform::Node& canvas, const char* name, Platform::Vec2 
 }
 
 SDL_Rect ScreenBounds(Platform::Vec2 screen, Platform::Vec2 centre, float size) {
-    const float scale = screen.y / 1920.0f, half = size * scale / 2;
-    const float x = screen.x / 2 + centre.x * scale, y = screen.y / 2 - centre.y * scale;
-    return {int(std::lround(x - half)), int(std::lround(y - half)), int(std::lround(2 * half)),
+    const float half = size * CanvasScale(screen) / 2;
+    const SDL_FPoint c = ToPixels(screen, centre.x, centre.y);
+    return {int(std::lround(c.x - half)), int(std::lround(c.y - half)), int(std::lround(2 * half)),
             int(std::lround(2 * half))};
 }
 }  // namespace

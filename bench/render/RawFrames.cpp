@@ -91,6 +91,12 @@ void RawFrame::DrawQuads(const std::vector<RawQuad>& quads) {
     for (const RawQuad& q : quads) SDL_RenderGeometry(m_renderer, q.texture, q.corners, 4, kIndices, 6);
 }
 
+void RawFrame::BeginLayer(SDL_Texture* layer) {
+    SDL_SetRenderTarget(m_renderer, layer);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+}
+
 void RawFrame::Composite(SDL_Texture* layer, const SDL_Rect& b, SDL_BlendMode blend, float alpha) {
     SDL_SetTextureBlendMode(layer, blend);
     const SDL_Color c = Platform::PremultipliedColor(1, 1, 1, alpha);
@@ -120,21 +126,16 @@ void RawFrame::Draw() {
                 SDL_RenderSetClipRect(m_renderer, nullptr);
                 break;
             case RawPass::Kind::Faded:
-                SDL_SetRenderTarget(m_renderer, m_layers[0]);
-                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-                SDL_RenderClear(m_renderer);
+                BeginLayer(m_layers[0]);
                 DrawQuads(p.quads);
                 SDL_SetRenderTarget(m_renderer, nullptr);
                 Composite(m_layers[0], p.bounds, premultiplied, p.alpha);
                 break;
             case RawPass::Kind::Masked:
-                SDL_SetRenderTarget(m_renderer, m_layers[0]);
-                SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-                SDL_RenderClear(m_renderer);
+                BeginLayer(m_layers[0]);
                 SDL_RenderSetClipRect(m_renderer, &p.bounds);
                 DrawQuads(p.quads);
-                SDL_SetRenderTarget(m_renderer, m_layers[1]);
-                SDL_RenderClear(m_renderer);
+                BeginLayer(m_layers[1]);
                 SDL_RenderSetClipRect(m_renderer, &p.bounds);
                 SDL_RenderGeometry(m_renderer, p.mask.texture, p.mask.corners, 4, kIndices, 6);
                 SDL_SetRenderTarget(m_renderer, m_layers[0]);

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/render/TextureCache.h"
@@ -45,6 +44,8 @@ public:
 
 private:
     void DrawQuads(const std::vector<RawQuad>& quads);
+    // Makes `layer` the target, cleared to transparent.
+    void BeginLayer(SDL_Texture* layer);
     void Composite(SDL_Texture* layer, const SDL_Rect& bounds, SDL_BlendMode blend, float alpha);
 
     SDL_Renderer* m_renderer;

@@ -20,9 +20,15 @@ namespace {
 // threads that decode a folder's clips side by side
 constexpr unsigned kDecodeThreads = 4;
 
-struct CacheEntry {
+// A file's size and time tell a cached clip from a stale one.
+struct FileStamp {
     std::uintmax_t size = 0;
     fs::file_time_type time;
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct CacheEntry {
+    FileStamp stamp;
     AudioClipPtr clip;
 };
 
@@ -74,29 +80,22 @@ AudioClipPtr Decode(const fs::path& file, std::string path) {
     return clip;
 }
 
-struct FileStamp {
-    std::uintmax_t size = 0;
-    fs::file_time_type time;
-};
-
-// Whether the file is there; its size and time tell a cached clip from a stale one.
+// None when the file is not there.
 std::optional<FileStamp> Stamp(const fs::path& file) {
-    std::error_code ec;
-    FileStamp stamp{fs::file_size(file, ec), fs::last_write_time(file, ec)};
-    if (ec) return std::nullopt;
+    std::error_code sizeError, timeError;
+    FileStamp stamp{fs::file_size(file, sizeError), fs::last_write_time(file, timeError)};
+    if (sizeError || timeError) return std::nullopt;
     return stamp;
 }
 
 AudioClipPtr Cached(const fs::path& file, const FileStamp& stamp) {
     auto it = Cache().find(file.string());
-    return it != Cache().end() && it->second.size == stamp.size && it->second.time == stamp.time
-               ? it->second.clip
-               : nullptr;
+    return it != Cache().end() && it->second.stamp == stamp ? it->second.clip : nullptr;
 }
 
 void Remember(const fs::path& file, const FileStamp& stamp, const AudioClipPtr& clip) {
     if (clip)
-        Cache()[file.string()] = {stamp.size, stamp.time, clip};
+        Cache()[file.string()] = {stamp, clip};
     else
         Cache().erase(file.string());
 }

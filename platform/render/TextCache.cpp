@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/render/BlendModes.h"
+#include "platform/render/TextureCache.h"
 
 namespace Platform {
 namespace {
@@ -116,19 +115,16 @@ bool TextCache::Render(Entry& e, const TextLabel& label, float pixelsPerUnit, fl
     }
     // White glyphs premultiplied: every channel is the coverage, so the byte order
     // is the sprites' own and both draw with the same shader.
-    std::vector<Uint32> pixelsOut(size_t(s->w) * size_t(s->h));
+    m_scratch.resize(size_t(s->w) * size_t(s->h));
     for (int y = 0; y < s->h; ++y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
-            pixelsOut[size_t(y) * size_t(s->w) + size_t(x)] = (row[x] >> 24) * 0x01010101u;
+            m_scratch[size_t(y) * size_t(s->w) + size_t(x)] = (row[x] >> 24) * 0x01010101u;
     }
     SDL_Texture* t =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+        MakePremultipliedTexture(m_renderer, s->w, s->h, reinterpret_cast<const uint8_t*>(m_scratch.data()));
     if (t) {
-        SDL_UpdateTexture(t, nullptr, pixelsOut.data(), s->w * 4);
-        SDL_SetTextureBlendMode(t, PremultipliedBlend());
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         e.drawn = {t, s->w, s->h, scale};
     } else {
         Log::Error(std::string("text texture cannot be made: ") + SDL_GetError());

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Object.h"
 #include "platform/Parts.h"
@@ -62,6 +63,8 @@ private:
     bool m_ttfStarted = false;
     std::map<int, TTF_Font*> m_fonts;
     std::unordered_map<const Node*, Entry> m_entries;
+    // premultiplied glyph pixels on their way to a texture, kept between renders
+    std::vector<Uint32> m_scratch;
     unsigned m_renders = 0;
 };
 

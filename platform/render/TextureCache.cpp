@@ -29,6 +29,17 @@ void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out) {
     }
 }
 
+SDL_Texture* MakePremultipliedTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba) {
+    // ABGR8888 is R, G, B, A in memory.
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(t, PremultipliedBlend());
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
 TextureCache::~TextureCache() {
     for (auto& [sprite, entry] : m_entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -53,18 +64,13 @@ SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
         Log::Error("sprite \"" + sprite.name + "\" has no pixels to draw");
         return nullptr;
     }
-    // ABGR8888 is R, G, B, A in memory: the sprite's own byte order.
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                       sprite.width, sprite.height);
+    m_scratch.resize(pixels * 4);
+    PremultiplyRgba(sprite.pixels.data(), pixels, m_scratch.data());
+    SDL_Texture* t = MakePremultipliedTexture(m_renderer, sprite.width, sprite.height, m_scratch.data());
     if (!t) {
         Log::Error("sprite \"" + sprite.name + "\" cannot become a texture: " + SDL_GetError());
         return nullptr;
     }
-    m_scratch.resize(pixels * 4);
-    PremultiplyRgba(sprite.pixels.data(), pixels, m_scratch.data());
-    SDL_UpdateTexture(t, nullptr, m_scratch.data(), sprite.width * 4);
-    SDL_SetTextureBlendMode(t, PremultipliedBlend());
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     ++m_uploads;
     return t;
 }

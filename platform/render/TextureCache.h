@@ -41,4 +41,8 @@ private:
 // Straight-alpha RGBA8 to premultiplied RGBA8.
 void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out);
 
+// A static texture of premultiplied RGBA8 rows (width x 4 bytes each) that draws
+// with the premultiplied blend, filtered linearly; none when SDL cannot make it.
+SDL_Texture* MakePremultipliedTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba);
+
 }  // namespace Platform

@@ -56,6 +56,11 @@ TEST_F(AudioClipsTest, BadFilesAndFoldersAreSkippedWithAnErrorLine) {
     EXPECT_FALSE(AudioClips::Load(m_content.Path(), "sfx/none"));
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "sound \"sfx/none\" not found"));
     EXPECT_FALSE(AudioClips::Load(m_content.Path(), "../../x"));
+    // a folder where the clip's file would be
+    std::filesystem::create_directories(m_content.Path() / "sounds/sfx/folder.wav");
+    Log::Clear();
+    EXPECT_FALSE(AudioClips::Load(m_content.Path(), "sfx/folder"));
+    EXPECT_TRUE(Log::Contains(LogLevel::Error, "sound \"sfx/folder\" not found"));
 }
 
 TEST_F(AudioClipsTest, ClipsAreSharedUntilTheirFileChanges) {

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/Files.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Wav.h"
@@ -57,8 +57,7 @@ inline void WriteTestClip(const std::filesystem::path& contentDir, std::string_v
 }
 
 inline Platform::WavData ReadWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = Platform::ReadFileBytes(file).value_or(std::vector<uint8_t>{});
     std::string error;
     auto wav = Platform::DecodeWav(bytes.data(), bytes.size(), &error);
     EXPECT_TRUE(wav) << file << ": " << error;

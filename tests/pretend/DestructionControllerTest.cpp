@@ -25,11 +25,6 @@ protected:
         Calls().clear();
     }
 
-    std::vector<std::string> Frame() {
-        Calls().clear();
-        RunFrames(1);
-        return Calls();
-    }
     // Draw order of Main's children, back to front.
     std::vector<std::string> DrawOrder() const {
         std::vector<std::string> names;

@@ -60,10 +60,6 @@ protected:
     }
 
 private:
-    void Pointer(Platform::RawPointer::Type type, Vec2 at) {
-        m_engine->GetInput().PushPointer({type, 0, at});
-        RunFrames(1);
-    }
     Vec2 m_pointer, m_grip;
 };
 

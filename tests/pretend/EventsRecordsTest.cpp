@@ -9,7 +9,7 @@ class EventsRecords : public PretendTesting::ScenePlay {};
 TEST_F(EventsRecords, RecordsNamingObjectsAreasAndSoundsReadFromASceneFile) {
     Load("events_records");
     EXPECT_FALSE(LogHas(Platform::LogLevel::Error, "events_records"));
-    const auto& records = *NodeAt("Canvas/Holder").GetBehaviour<PretendTesting::ProbeRecords>();
+    const auto& records = *NodeAt("Canvas/Holder").GetBehaviour<PretendTesting::RecordHolder>();
     EXPECT_EQ(records.m_attach.m_parent.Get(), NodeAt("Canvas/plate").GetBehaviour<Pavrel::Pretend::PtdObject>());
     EXPECT_EQ(records.m_attach.m_parentArea.Get(), &NodeAt("Canvas/plate/area"));
     EXPECT_EQ(records.m_attach.m_onAttachedEv.m_eventId, "hung");

@@ -39,16 +39,6 @@ protected:
         Calls().clear();
         Pointer(Platform::RawPointer::Type::Up, at + Platform::Vec2{0, 30});
     }
-    void Pointer(Platform::RawPointer::Type type, Platform::Vec2 at) {
-        m_engine->GetInput().PushPointer({type, 0, at});
-        RunFrames(1);
-    }
-    // The calls of one more frame.
-    std::vector<std::string> Frame() {
-        Calls().clear();
-        RunFrames(1);
-        return Calls();
-    }
     bool Registered(std::string_view id) const {
         for (const auto& g : Ground().Gravityables())
             if (g && g->Owner() == &Obj(id)) return true;

@@ -5,41 +5,12 @@
 #include "pretend/PtdObject.h"
 #include "tests/pretend/ObjectProbes.h"
 #include "tests/pretend/Probes.h"
-#include "ui/CGestureHandler.h"
 #include "util/RectExt.h"
 #include "util/RectExtensions.h"
 
 namespace PretendTesting {
 
 using namespace Pavrel;
-
-void ProbeCarry::InitComponent(Pavrel::Core::ISceneStarter&, Pretend::IGameController& gc) {
-    Pretend::PtdObject& owner = *Owner();
-    owner.InitGestureHandler();
-    UI::CGestureHandler& gestures = *owner.Gestures();
-    gestures.SetDraggable();
-    gestures.OnStartSwipeListeners.Add(this, [this, &gc](const UI::SwipeEventData&) {
-        Pretend::PtdObject& obj = *Owner();
-        if (obj.IsInAction) return;
-        gc.BeginComponentInteraction(obj);
-        if (Platform::Rect* root = gc.MainRoot()) obj.GetNode().SetParent(&root->GetNode(), true);
-        obj.SetParent(nullptr);
-        obj.IsInAction = true;
-        m_carrying = true;
-    });
-    gestures.OnSwipingListeners.Add(this, [this](const UI::SwipeEventData& ev) {
-        if (!m_carrying) return;
-        Platform::Rect& rect = Owner()->RootTransform();
-        rect.SetPosition(rect.Position() + Platform::Vec3(ev.Delta));
-    });
-    gestures.OnEndSwipeListeners.Add(this, [this, &gc](const UI::SwipeEventData&) {
-        if (!m_carrying) return;
-        m_carrying = false;
-        Pretend::PtdObject& obj = *Owner();
-        gc.ProcessComponentInteraction(obj);
-        obj.IsInAction = false;
-    });
-}
 
 std::string ProbeGravity::Label() const { return Owner() ? Owner()->ObjectId() : std::string("?"); }
 
@@ -89,7 +60,6 @@ void ProbeReinit::Reinit() { Calls().push_back(Owner()->ObjectId() + ".reinit:" 
 
 void RegisterGroundProbes() {
     RegisterObjectProbes();
-    Platform::RegisterBehaviour<ProbeCarry>("ProbeCarry");
     Platform::RegisterBehaviour<ProbeGravity>("ProbeGravity");
     Platform::RegisterBehaviour<ProbeGround>("ProbeGround");
     Platform::RegisterBehaviour<ProbeRespawn>("ProbeRespawn");

@@ -15,20 +15,6 @@
 // "<object id>.<call>".
 namespace PretendTesting {
 
-// Carries its object as the drag component does, in its order: the interaction
-// begins, the object goes under the free-movement root without a parent and is in
-// action, follows the pointer's forwarded moves; at the release the controllers
-// see the drop first, and only then is the object no longer in action (so that
-// an object that starts to fall is not in action while it falls).
-class ProbeCarry : public Pavrel::Pretend::PtdComponentBase {
-public:
-    void InitComponent(Pavrel::Core::ISceneStarter& starter, Pavrel::Pretend::IGameController& gc) override;
-    PLATFORM_NO_FIELDS()
-
-private:
-    bool m_carrying = false;
-};
-
 // Falls m_fallStep units per frame; comes to rest after m_landingTicks landing frames.
 class ProbeGravity : public Pavrel::Pretend::PtdComponentBase, public Pavrel::Pretend::IGravityable {
 public:

@@ -42,10 +42,6 @@ protected:
         Obj(id).GetNode().SetParent(&NodeAt("Canvas/Main"), true);
         Obj(id).SetParent(nullptr);
     }
-    void Pointer(Platform::RawPointer::Type type, Platform::Vec2 at) {
-        m_engine->GetInput().PushPointer({type, 0, at});
-        RunFrames(1);
-    }
 
     using Names = std::vector<std::string>;
 };

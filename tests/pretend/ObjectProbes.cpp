@@ -70,23 +70,31 @@ void ProbeDrag::InitComponent(Pavrel::Core::ISceneStarter& starter, IGameControl
     PtdObject& owner = *Owner();
     owner.InitGestureHandler();
     Pavrel::UI::CGestureHandler& gestures = *owner.Gestures();
-    gestures.SetTappable();
     gestures.SetDraggable();
-    gestures.OnTapListeners.Add(this, [this](Platform::Vec2) { BroadcastEvent(m_tapEv); });
+    if (m_tapEv.IsSendable()) {
+        gestures.SetTappable();
+        gestures.OnTapListeners.Add(this, [this](Platform::Vec2) { BroadcastEvent(m_tapEv); });
+    }
     gestures.OnStartSwipeListeners.Add(this, [this, &gc](const Pavrel::UI::SwipeEventData&) {
         PtdObject& obj = *Owner();
+        if (!IsActive() || obj.IsInAction) return;
         gc.BeginComponentInteraction(obj);
         if (Platform::Rect* root = gc.MainRoot()) obj.GetNode().SetParent(&root->GetNode(), true);
+        obj.SetParent(nullptr);
         obj.IsInAction = true;
+        m_hasDragged = true;
     });
     gestures.OnSwipingListeners.Add(this, [this](const Pavrel::UI::SwipeEventData& ev) {
+        if (!IsActive() || !m_hasDragged) return;
         Platform::Rect& rect = Owner()->RootTransform();
         rect.SetPosition(rect.Position() + Platform::Vec3(ev.Delta));
     });
     gestures.OnEndSwipeListeners.Add(this, [this, &gc](const Pavrel::UI::SwipeEventData&) {
+        if (!m_hasDragged) return;
         PtdObject& obj = *Owner();
-        obj.IsInAction = false;
         gc.ProcessComponentInteraction(obj);
+        m_hasDragged = false;
+        obj.IsInAction = false;
     });
 }
 
@@ -141,7 +149,6 @@ void RegisterObjectProbes() {
     Platform::RegisterBehaviour<ProbeDrag>("ProbeDrag");
     Platform::RegisterBehaviour<ProbeStick>("ProbeStick");
     Platform::RegisterBehaviour<ProbeGameController>("ProbeGameController");
-    Platform::RegisterBehaviour<ProbeRecords>("ProbeRecords");
 }
 
 }  // namespace PretendTesting

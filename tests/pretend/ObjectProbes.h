@@ -7,7 +7,6 @@
 #include "platform/Fields.h"
 #include "platform/Node.h"
 #include "platform/Object.h"
-#include "pretend/AttachEv.h"
 #include "pretend/BaseReceiverEv.h"
 #include "pretend/BaseSenderEv.h"
 #include "pretend/IComponentController.h"
@@ -73,15 +72,21 @@ public:
     PLATFORM_FIELDS(ProbeProvider, m_label, m_answers, m_area)
 };
 
-// Drags its object with the pointer as the drag components do (interaction begins,
-// the object follows under the scene's free-movement root, interaction ends), and
-// broadcasts m_tapEv on a tap.
+// Drags its object as the drag component does, in its order: a drag of an active
+// component on an object not in action begins the interaction; the object goes
+// under the free-movement root without a parent and is in action, and follows the
+// pointer's forwarded moves; at the release the controllers see the drop first, and
+// only then is the object no longer in action (so that an object that starts to
+// fall is not in action while it falls). A tap broadcasts m_tapEv, when it has one.
 class ProbeDrag : public Pavrel::Pretend::PtdComponentActive {
 public:
     void InitComponent(Pavrel::Core::ISceneStarter& starter, Pavrel::Pretend::IGameController& gc) override;
 
     Pavrel::Pretend::BaseSenderEv m_tapEv;
     PLATFORM_FIELDS_BASE(ProbeDrag, Pavrel::Pretend::PtdComponentActive, m_tapEv)
+
+private:
+    bool m_hasDragged = false;
 };
 
 // On a matching collision event, hangs the dropped object under the area it
@@ -92,18 +97,6 @@ public:
 
     std::vector<Pavrel::Pretend::BaseReceiverEv> m_stickEvs;
     PLATFORM_FIELDS_BASE(ProbeStick, Pavrel::Pretend::PtdComponentActive, m_stickEvs)
-};
-
-// Carries the event records that refer to objects or sounds, to read them from a
-// scene file.
-class ProbeRecords : public Platform::Behaviour {
-public:
-    Pavrel::Pretend::AttachEv m_attach;
-    Pavrel::Pretend::AudioEv m_audio;
-    Pavrel::Pretend::AudioVisualEv m_audioVisual;
-    Pavrel::Pretend::NavigatorSceneEv m_navigate;
-    Pavrel::Pretend::TapSenderEv m_tap;
-    PLATFORM_FIELDS(ProbeRecords, m_attach, m_audio, m_audioVisual, m_navigate, m_tap)
 };
 
 // A component controller that notes every call as "<label>.<call>".

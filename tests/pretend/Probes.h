@@ -4,6 +4,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "pretend/AttachEv.h"
 #include "pretend/IPersister.h"
 #include "pretend/ReceiverEvents.h"
 #include "pretend/SelectArrayEv.h"
@@ -15,7 +16,8 @@ namespace PretendTesting {
 // Calls in the order they were made, as "<label>.<call>".
 std::vector<std::string>& Calls();
 
-// Carries event records as a component would, to read them from a scene file.
+// Carries event records as a component would, to read them from a scene file;
+// the last five refer to objects, areas and sounds.
 class RecordHolder : public Platform::Behaviour {
 public:
     std::vector<Pavrel::Pretend::ActivatorEv> m_activateEvs;
@@ -26,8 +28,13 @@ public:
     Pavrel::Pretend::DragSenderEv m_drag;
     Pavrel::Pretend::StickableEv m_stick;
     Pavrel::Pretend::RecordEv m_record;
+    Pavrel::Pretend::AttachEv m_attach;
+    Pavrel::Pretend::AudioEv m_audio;
+    Pavrel::Pretend::AudioVisualEv m_audioVisual;
+    Pavrel::Pretend::NavigatorSceneEv m_navigate;
+    Pavrel::Pretend::TapSenderEv m_tap;
     PLATFORM_FIELDS(RecordHolder, m_activateEvs, m_visibilityEv, m_visualEv, m_select, m_track, m_drag,
-                    m_stick, m_record)
+                    m_stick, m_record, m_attach, m_audio, m_audioVisual, m_navigate, m_tap)
 };
 
 // A persister that notes its calls; its save fails when m_fails is set.

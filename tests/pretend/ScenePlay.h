@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -58,15 +59,26 @@ protected:
         return *Obj(id).GetNode().GetBehaviour<T>();
     }
 
+    // Pushes one pointer event and runs the frame that handles it.
+    void Pointer(Platform::RawPointer::Type type, Platform::Vec2 at) {
+        m_engine->GetInput().PushPointer({type, 0, at});
+        RunFrames(1);
+    }
+    // The calls of one more frame.
+    std::vector<std::string> Frame() {
+        Calls().clear();
+        RunFrames(1);
+        return Calls();
+    }
     // The pointer goes down at `from`, moves to `to` in `steps` frames and is released.
     void Drag(Platform::Vec2 from, Platform::Vec2 to, int steps = 4) {
-        Push(Platform::RawPointer::Type::Down, from);
-        for (int i = 1; i <= steps; ++i) Push(Platform::RawPointer::Type::Move, from + (to - from) * (float(i) / steps));
-        Push(Platform::RawPointer::Type::Up, to);
+        Pointer(Platform::RawPointer::Type::Down, from);
+        for (int i = 1; i <= steps; ++i) Pointer(Platform::RawPointer::Type::Move, from + (to - from) * (float(i) / steps));
+        Pointer(Platform::RawPointer::Type::Up, to);
     }
     void Tap(Platform::Vec2 at) {
-        Push(Platform::RawPointer::Type::Down, at);
-        Push(Platform::RawPointer::Type::Up, at);
+        Pointer(Platform::RawPointer::Type::Down, at);
+        Pointer(Platform::RawPointer::Type::Up, at);
     }
     void PressKey(char letter) {
         m_engine->GetInput().PushKey(Platform::KeyOf(letter));
@@ -90,12 +102,6 @@ protected:
         for (const std::string& call : Calls())
             if (call.starts_with(prefix)) out.push_back(call);
         return out;
-    }
-
-private:
-    void Push(Platform::RawPointer::Type type, Platform::Vec2 at) {
-        m_engine->GetInput().PushPointer({type, 0, at});
-        RunFrames(1);
     }
 };
 

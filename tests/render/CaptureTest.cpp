@@ -1,9 +1,9 @@
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "platform/Base64.h"
 #include "platform/Capture.h"
+#include "platform/Files.h"
 #include "platform/Png.h"
 #include "tests/render/RenderFixture.h"
 
@@ -13,11 +13,6 @@ using Testing::AddImage;
 namespace {
 // frames (a millisecond apart) a capture may take to come back; far more than it needs
 constexpr int kPatience = 5000;
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A 2 x 2 frame stored bottom row first in BGRA order, counting its reads.
 class FakeSource : public IFrameSource {
@@ -70,8 +65,9 @@ TEST_F(Captures, WritesTheDrawnFrameAfterItIsDrawnAndCompletesOnTheMainThread) {
     EXPECT_EQ(where, std::this_thread::get_id());
     EXPECT_EQ(capture.Pending(), 0u);
 
-    const auto bytes = ReadFile(file);
-    const auto png = DecodePng(bytes.data(), bytes.size());
+    const auto bytes = ReadFileBytes(file);
+    ASSERT_TRUE(bytes) << file;
+    const auto png = DecodePng(bytes->data(), bytes->size());
     ASSERT_TRUE(png);
     Draw();
     EXPECT_EQ(png->width, kWidth);

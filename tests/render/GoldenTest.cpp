@@ -2,8 +2,8 @@
 // PAVREL_UPDATE_GOLDEN=1 writes the pictures anew (look at them before committing).
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
+#include "platform/Files.h"
 #include "platform/Png.h"
 #include "tests/render/RenderFixture.h"
 
@@ -42,10 +42,9 @@ TEST_P(Golden, FrameMatchesTheApprovedPicture) {
         Write(golden, frame, kWidth, kHeight);
         GTEST_SKIP() << "wrote " << golden;
     }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << "no approved picture " << golden << " (run with PAVREL_UPDATE_GOLDEN=1)";
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto expected = Platform::DecodePng(bytes.data(), bytes.size());
+    const auto bytes = Platform::ReadFileBytes(golden);
+    ASSERT_TRUE(bytes) << "no approved picture " << golden << " (run with PAVREL_UPDATE_GOLDEN=1)";
+    const auto expected = Platform::DecodePng(bytes->data(), bytes->size());
     ASSERT_TRUE(expected);
     ASSERT_EQ(expected->width, kWidth);
     ASSERT_EQ(expected->height, kHeight);

@@ -144,7 +144,8 @@ TEST_P(Routes, DeliverWhatThePointerDid) {
     Log_ log;
     GetParam().build(screen, log);
     PointerRouter router;
-    for (const RawPointer& p : GetParam().pointers) router.Route(p, {&scene});
+    const Scene* scenes[] = {&scene};
+    for (const RawPointer& p : GetParam().pointers) router.Route(p, scenes);
     EXPECT_EQ(log, GetParam().expected);
     EXPECT_EQ(router.ActivePointers(), 0u);
 }

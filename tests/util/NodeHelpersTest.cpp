@@ -58,6 +58,14 @@ TEST_F(NodeHelpers, ColourHelpersKeepTheOtherChannels) {
     TextExt::SetText(pic, "12");
     EXPECT_EQ(pic.textVersion, after);
     EXPECT_EQ(pic.text->text, "12");
+
+    const float blue = pic.text->color.b;
+    TextExt::SetColor(pic, rg);
+    EXPECT_EQ(pic.text->color, (Platform::Color{0.1f, 0.2f, blue, 0.25f}));
+    const uint64_t tinted = pic.textVersion;
+    EXPECT_GT(tinted, after);
+    TextExt::SetColor(pic, rg);  // the same channels again: nothing to redraw
+    EXPECT_EQ(pic.textVersion, tinted);
 }
 
 TEST_F(NodeHelpers, MissingPartsAreErrorLines) {

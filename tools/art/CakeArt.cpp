@@ -6,8 +6,6 @@
 
 namespace {
 using namespace Art;
-constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kWhite{1, 1, 1, 1};
 constexpr Rgb kSponge = Hex(0xf7d08a);
 constexpr Rgb kCream = Hex(0xfff6fb);
 constexpr Rgb kPink = Hex(0xff8fc0);
@@ -70,12 +68,10 @@ void Layers(cairo_t* cr, double w, double h, void (*face)(cairo_t*, double x, do
     const double body = h - faceH * 0.5 - 10;
     face(cr, x, faceH * 0.5, fw, body);
     Cartoon(cr, kSponge, faceH * 0.5, h, 6);
-    // the cream filling and the top cream
-    for (double y : {0.62}) {
-        cairo_rectangle(cr, x + 3, h * y, fw - 6, h * 0.08);
-        SetColor(cr, kCream);
-        cairo_fill(cr);
-    }
+    // the cream filling, then the top cream
+    cairo_rectangle(cr, x + 3, h * 0.62, fw - 6, h * 0.08);
+    SetColor(cr, kCream);
+    cairo_fill(cr);
     face(cr, x, 0, fw, faceH);
     Cartoon(cr, kCream, 0, faceH, 6);
 }
@@ -123,12 +119,7 @@ void Frosting(cairo_t* cr, double w, double h) {
         cairo_curve_to(cr, x0, depth, x1, depth, x1, h * 0.45);
     }
     cairo_close_path(cr);
-    SetVertical(cr, 0, h, kWhite, Hex(0xe0e0e0));
-    cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xb0b0b0));
-    cairo_set_line_width(cr, 5);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    Outlined(cr, 0, h, kWhite, Hex(0xe0e0e0), Hex(0xb0b0b0), 5);
     Gloss(cr, w * 0.3, h * 0.18, w * 0.12, h * 0.05, 0.8);
 }
 
@@ -198,13 +189,7 @@ void Sprinkles(cairo_t* cr, double w, double h) {
     const Rgb colors[] = {Hex(0xff5e7e), Hex(0xffd23f), Hex(0x4fc3f7), Hex(0x7ee081), Hex(0xb388ff)};
     for (int i = 0; i < 26; ++i) {
         const double x = w * 0.1 + std::fmod(i * 67.7, w * 0.8), y = h * 0.15 + std::fmod(i * 41.3, h * 0.7);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, i * 1.3);
-        RoundedRect(cr, -13, -4.5, 26, 9, 4.5);
-        SetColor(cr, colors[i % 5]);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        Sprinkle(cr, x, y, i * 1.3, 26, 9, colors[i % 5]);
     }
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 using namespace Art;
-constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kWhite{1, 1, 1, 1};
 constexpr Rgb kInk = Hex(0x5b2a86);
 
 // Sky, sun, clouds and rolling candy hills; drawn at half the reference size and stretched.
@@ -66,13 +64,7 @@ void Background(cairo_t* cr, double w, double h) {
     const Rgb sprinkle[] = {Hex(0xff5e7e), Hex(0xffd23f), Hex(0x4fc3f7), Hex(0xffffff), Hex(0xb388ff)};
     for (int i = 0; i < 46; ++i) {
         const double x = std::fmod(i * 97.3, w), y = h * 0.86 + std::fmod(i * 53.1, h * 0.13);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, i * 0.9);
-        RoundedRect(cr, -9, -3, 18, 6, 3);
-        SetColor(cr, sprinkle[i % 5]);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        Sprinkle(cr, x, y, i * 0.9, 18, 6, sprinkle[i % 5]);
     }
 }
 
@@ -102,11 +94,7 @@ void RoundButton(cairo_t* cr, double w, double h, Rgb base) {
     SetColor(cr, Shade(base, -0.55));
     cairo_fill(cr);
     Circle(cr, w / 2, h * 0.48, w * 0.45);
-    SetVertical(cr, h * 0.03, h * 0.93, Shade(base, 0.3), Shade(base, -0.1));
-    cairo_fill_preserve(cr);
-    SetColor(cr, Shade(base, -0.4));
-    cairo_set_line_width(cr, w * 0.035);
-    cairo_stroke(cr);
+    Outlined(cr, h * 0.03, h * 0.93, Shade(base, 0.3), Shade(base, -0.1), Shade(base, -0.4), w * 0.035);
     Gloss(cr, w * 0.5, h * 0.24, w * 0.3, h * 0.12, 0.55);
 }
 
@@ -123,11 +111,7 @@ void WhiteIcon(cairo_t* cr, Rgb shadowOf, double w) {
 void Play(cairo_t* cr, double w, double h) {
     const Rgb base = Hex(0x4cd964);
     RoundButton(cr, w, h, base);
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.4, h * 0.3);
-    cairo_line_to(cr, w * 0.72, h * 0.48);
-    cairo_line_to(cr, w * 0.4, h * 0.66);
-    cairo_close_path(cr);
+    Polygon(cr, w, h, {{0.4, 0.3}, {0.72, 0.48}, {0.4, 0.66}});
     cairo_set_line_width(cr, w * 0.06);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetColor(cr, kWhite);
@@ -145,13 +129,7 @@ void Gallery(cairo_t* cr, double w, double h) {
     RoundedRect(cr, w * 0.31, h * 0.34, w * 0.38, h * 0.28, w * 0.03);
     SetColor(cr, Hex(0x7fd3ff));
     cairo_fill(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.31, h * 0.62);
-    cairo_line_to(cr, w * 0.43, h * 0.46);
-    cairo_line_to(cr, w * 0.52, h * 0.56);
-    cairo_line_to(cr, w * 0.58, h * 0.5);
-    cairo_line_to(cr, w * 0.69, h * 0.62);
-    cairo_close_path(cr);
+    Polygon(cr, w, h, {{0.31, 0.62}, {0.43, 0.46}, {0.52, 0.56}, {0.58, 0.5}, {0.69, 0.62}});
     SetColor(cr, Hex(0x5ccf7a));
     cairo_fill(cr);
     Circle(cr, w * 0.6, h * 0.41, w * 0.04);
@@ -160,14 +138,7 @@ void Gallery(cairo_t* cr, double w, double h) {
 }
 
 void Speaker(cairo_t* cr, double w, double h, Rgb base) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.26, h * 0.4);
-    cairo_line_to(cr, w * 0.36, h * 0.4);
-    cairo_line_to(cr, w * 0.5, h * 0.28);
-    cairo_line_to(cr, w * 0.5, h * 0.68);
-    cairo_line_to(cr, w * 0.36, h * 0.56);
-    cairo_line_to(cr, w * 0.26, h * 0.56);
-    cairo_close_path(cr);
+    Polygon(cr, w, h, {{0.26, 0.4}, {0.36, 0.4}, {0.5, 0.28}, {0.5, 0.68}, {0.36, 0.56}, {0.26, 0.56}});
     WhiteIcon(cr, base, w);
     cairo_set_line_width(cr, w * 0.05);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -183,15 +154,15 @@ void Note(cairo_t* cr, double w, double h, Rgb base) {
     cairo_new_path(cr);
     Ellipse(cr, w * 0.37, h * 0.64, w * 0.09, h * 0.07);
     Ellipse(cr, w * 0.63, h * 0.58, w * 0.09, h * 0.07);
-    cairo_move_to(cr, w * 0.42, h * 0.64);
-    cairo_line_to(cr, w * 0.42, h * 0.3);
-    cairo_line_to(cr, w * 0.7, h * 0.24);
-    cairo_line_to(cr, w * 0.7, h * 0.58);
-    cairo_line_to(cr, w * 0.66, h * 0.58);
-    cairo_line_to(cr, w * 0.66, h * 0.34);
-    cairo_line_to(cr, w * 0.46, h * 0.38);
-    cairo_line_to(cr, w * 0.46, h * 0.64);
-    cairo_close_path(cr);
+    Polygon(cr, w, h,
+            {{0.42, 0.64},
+             {0.42, 0.3},
+             {0.7, 0.24},
+             {0.7, 0.58},
+             {0.66, 0.58},
+             {0.66, 0.34},
+             {0.46, 0.38},
+             {0.46, 0.64}});
     WhiteIcon(cr, base, w);
 }
 
@@ -208,26 +179,20 @@ void Off(cairo_t* cr, double w, double h) {
     }
 }
 
+// A setting's button: its icon on `base`, or on a darker `base` and struck through when off.
+void Setting(cairo_t* cr, double w, double h, Rgb base, void (*icon)(cairo_t*, double, double, Rgb),
+             bool off) {
+    RoundButton(cr, w, h, off ? Shade(base, -0.15) : base);
+    icon(cr, w, h, base);
+    if (off) Off(cr, w, h);
+}
+
 constexpr Rgb kSound = Hex(0xff9f1c);
 constexpr Rgb kMusic = Hex(0x2ea8ff);
-void Sound(cairo_t* cr, double w, double h) {
-    RoundButton(cr, w, h, kSound);
-    Speaker(cr, w, h, kSound);
-}
-void SoundOff(cairo_t* cr, double w, double h) {
-    RoundButton(cr, w, h, Shade(kSound, -0.15));
-    Speaker(cr, w, h, kSound);
-    Off(cr, w, h);
-}
-void Music(cairo_t* cr, double w, double h) {
-    RoundButton(cr, w, h, kMusic);
-    Note(cr, w, h, kMusic);
-}
-void MusicOff(cairo_t* cr, double w, double h) {
-    RoundButton(cr, w, h, Shade(kMusic, -0.15));
-    Note(cr, w, h, kMusic);
-    Off(cr, w, h);
-}
+void Sound(cairo_t* cr, double w, double h) { Setting(cr, w, h, kSound, Speaker, false); }
+void SoundOff(cairo_t* cr, double w, double h) { Setting(cr, w, h, kSound, Speaker, true); }
+void Music(cairo_t* cr, double w, double h) { Setting(cr, w, h, kMusic, Note, false); }
+void MusicOff(cairo_t* cr, double w, double h) { Setting(cr, w, h, kMusic, Note, true); }
 
 void More(cairo_t* cr, double w, double h) {
     const Rgb base = Hex(0xff5fa2);

@@ -41,10 +41,6 @@ bool WritePng(cairo_surface_t* surface, const std::filesystem::path& file) {
 }
 }  // namespace
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
-
 Rgb Shade(Rgb c, double t) {
     const double to = t < 0 ? 0.0 : 1.0;
     const double k = std::fabs(t);
@@ -73,11 +69,21 @@ void SetRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::fmin(r, std::fmin(w, h) / 2);
+    RoundedRect(cr, x, y, w, h, r, r);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double top, double bottom) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_arc(cr, x + w - top, y + top, top, -kPi / 2, 0);
+    cairo_arc(cr, x + w - bottom, y + h - bottom, bottom, 0, kPi / 2);
+    cairo_arc(cr, x + bottom, y + h - bottom, bottom, kPi / 2, kPi);
+    cairo_arc(cr, x + top, y + top, top, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+void Polygon(cairo_t* cr, double w, double h, std::initializer_list<Point> points) {
+    cairo_new_sub_path(cr);
+    for (const Point& p : points) cairo_line_to(cr, w * p.x, h * p.y);
     cairo_close_path(cr);
 }
 
@@ -127,16 +133,17 @@ void Cloud(cairo_t* cr, double cx, double cy, double w, double h) {
     Circle(cr, cx + w * 0.28, cy, r * 0.7);
 }
 
-void Cartoon(cairo_t* cr, Rgb base, double y0, double y1, double outline) {
-    SetVertical(cr, y0, y1, Shade(base, 0.25), Shade(base, -0.12));
+void Outlined(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, Rgb edge, double width) {
+    SetVertical(cr, y0, y1, top, bottom);
     cairo_fill_preserve(cr);
-    if (outline > 0) {
-        SetColor(cr, Shade(base, -0.45));
-        cairo_set_line_width(cr, outline);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
+    SetColor(cr, edge);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void Cartoon(cairo_t* cr, Rgb base, double y0, double y1, double outline) {
+    Outlined(cr, y0, y1, Shade(base, 0.25), Shade(base, -0.12), Shade(base, -0.45), outline);
 }
 
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
@@ -151,6 +158,16 @@ void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alph
     cairo_scale(cr, rx, ry);
     SetRadial(cr, 0, 0, 1, Rgb{0, 0, 0, alpha}, Rgb{0, 0, 0, 0});
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Sprinkle(cairo_t* cr, double cx, double cy, double radians, double length, double thickness, Rgb color) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, radians);
+    RoundedRect(cr, -length / 2, -thickness / 2, length, thickness, thickness / 2);
+    SetColor(cr, color);
     cairo_fill(cr);
     cairo_restore(cr);
 }

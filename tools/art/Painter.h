@@ -2,6 +2,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -10,9 +11,12 @@
 // Sprites meant to be tinted at run time are drawn in white and greys.
 namespace Art {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 struct Rgb {
     double r = 1, g = 1, b = 1, a = 1;
 };
+inline constexpr Rgb kWhite{1, 1, 1, 1};
 
 constexpr Rgb Hex(uint32_t rgb, double a = 1.0) {
     return {double((rgb >> 16) & 255) / 255.0, double((rgb >> 8) & 255) / 255.0, double(rgb & 255) / 255.0,
@@ -27,8 +31,17 @@ void SetColor(cairo_t* cr, Rgb c);
 void SetVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 void SetRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer);
 
-// Paths: each starts a new path.
+// A point as fractions of a sprite's width and height.
+struct Point {
+    double x, y;
+};
+
+// Paths: each starts a new sub-path of the current path.
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Top corners of radius `top`, bottom corners of radius `bottom`, taken as given.
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double top, double bottom);
+// A closed polygon through `points` of a w x h sprite.
+void Polygon(cairo_t* cr, double w, double h, std::initializer_list<Point> points);
 void Circle(cairo_t* cr, double cx, double cy, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double degrees);
@@ -36,13 +49,18 @@ void Heart(cairo_t* cr, double cx, double cy, double w, double h);
 // A cloud of overlapping circles along a base line.
 void Cloud(cairo_t* cr, double cx, double cy, double w, double h);
 
-// Fills the current path with a gradient between two shades of `base` and
-// outlines it; keeps nothing of the path.
+// Fills the current path with a vertical gradient from `top` at y0 to `bottom`
+// at y1 and outlines it in `edge` with round joins; keeps nothing of the path.
+void Outlined(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, Rgb edge, double width);
+// Outlined in shades of `base`: lighter at the top, darker at the bottom and edge.
 void Cartoon(cairo_t* cr, Rgb base, double y0, double y1, double outline);
 // A translucent white highlight ellipse.
 void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.45);
 // A soft dark ellipse to set things on.
 void Shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.25);
+// A sprinkle: a `length` x `thickness` bar with round ends centred on (cx, cy),
+// turned by `radians`.
+void Sprinkle(cairo_t* cr, double cx, double cy, double radians, double length, double thickness, Rgb color);
 // Bold text centred on (cx, cy), filled with a gradient and outlined.
 void Title(cairo_t* cr, std::string_view text, double size, double cx, double cy, Rgb top, Rgb bottom,
            Rgb outline, double outlineWidth);

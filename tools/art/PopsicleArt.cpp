@@ -1,13 +1,9 @@
 // popsicle/: the mould the bands fill (its shape also masks them), the stick,
 // the pour panel, the flavour buttons and the splash, on a kitchen wall.
-#include <cmath>
-
 #include "tools/art/Painter.h"
 
 namespace {
 using namespace Art;
-constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kWhite{1, 1, 1, 1};
 
 void Background(cairo_t* cr, double w, double h) {
     SetVertical(cr, 0, h, Hex(0xbff2e6), Hex(0x8edfd0));
@@ -42,13 +38,7 @@ void Background(cairo_t* cr, double w, double h) {
 // The inside of the mould in a w x h box: a well rounded top over straight
 // sides and gently rounded bottom corners.
 void MouldInside(cairo_t* cr, double x, double y, double w, double h) {
-    const double top = w * 0.42, bottom = w * 0.1;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - top, y + top, top, -kPi / 2, 0);
-    cairo_arc(cr, x + w - bottom, y + h - bottom, bottom, 0, kPi / 2);
-    cairo_arc(cr, x + bottom, y + h - bottom, bottom, kPi / 2, kPi);
-    cairo_arc(cr, x + top, y + top, top, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
+    RoundedRect(cr, x, y, w, h, w * 0.42, w * 0.1);
 }
 
 void Mask(cairo_t* cr, double w, double h) {
@@ -120,11 +110,7 @@ void Flavor(cairo_t* cr, double w, double h) {
     SetColor(cr, Hex(0x8a8a8a));
     cairo_fill(cr);
     Circle(cr, w / 2, h * 0.48, w * 0.44);
-    SetVertical(cr, 0, h, kWhite, Hex(0xcfcfcf));
-    cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0x9a9a9a));
-    cairo_set_line_width(cr, w * 0.04);
-    cairo_stroke(cr);
+    Outlined(cr, 0, h, kWhite, Hex(0xcfcfcf), Hex(0x9a9a9a), w * 0.04);
     // a small drop in the middle and a shine
     Circle(cr, w / 2, h * 0.52, w * 0.16);
     SetColor(cr, Hex(0xb8b8b8));

@@ -6,8 +6,6 @@
 
 namespace {
 using namespace Art;
-constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kWhite{1, 1, 1, 1};
 
 void Background(cairo_t* cr, double w, double h) {
     SetVertical(cr, 0, h, Hex(0xfff4d6), Hex(0xffe2b8));
@@ -67,18 +65,16 @@ void Mound(cairo_t* cr, double cx, double y, double w, double height) {
     cairo_close_path(cr);
 }
 
+// The tub's rim, as a fraction of its height.
+constexpr double kRim = 0.42;
+
 void Tub(cairo_t* cr, double w, double h, Rgb cream) {
-    const double rimY = h * 0.42;
+    const double rimY = h * kRim;
     Mound(cr, w / 2, rimY + 8, w * 0.84, h * 0.36);
     Cartoon(cr, cream, rimY - h * 0.36, rimY, 5);
     Gloss(cr, w * 0.38, rimY - h * 0.2, w * 0.1, h * 0.05, 0.5);
     // the tub: slightly narrower at the bottom, with a label band
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.06, rimY);
-    cairo_line_to(cr, w * 0.94, rimY);
-    cairo_line_to(cr, w * 0.86, h * 0.96);
-    cairo_line_to(cr, w * 0.14, h * 0.96);
-    cairo_close_path(cr);
+    Polygon(cr, w, h, {{0.06, kRim}, {0.94, kRim}, {0.86, 0.96}, {0.14, 0.96}});
     Cartoon(cr, Hex(0xf4f7ff), rimY, h, 6);
     RoundedRect(cr, w * 0.03, rimY - 4, w * 0.94, h * 0.1, 10);
     Cartoon(cr, Hex(0x7ec8ff), rimY, rimY + h * 0.1, 5);
@@ -125,22 +121,12 @@ void Ball(cairo_t* cr, double w, double h) {
         cairo_curve_to(cr, w * (0.92 - 0.14 * i) - w * 0.02, y + drip, x1 + w * 0.02, y + drip, x1, y);
     }
     cairo_close_path(cr);
-    SetVertical(cr, h * 0.06, h * 0.9, kWhite, Hex(0xd2d2d2));
-    cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0x9c9c9c));
-    cairo_set_line_width(cr, 5);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    Outlined(cr, h * 0.06, h * 0.9, kWhite, Hex(0xd2d2d2), Hex(0x9c9c9c), 5);
     Gloss(cr, w * 0.38, h * 0.3, w * 0.14, h * 0.08, 0.8);
 }
 
 void Cone(cairo_t* cr, double w, double h) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.06, h * 0.08);
-    cairo_line_to(cr, w * 0.94, h * 0.08);
-    cairo_line_to(cr, w * 0.54, h * 0.97);
-    cairo_line_to(cr, w * 0.46, h * 0.97);
-    cairo_close_path(cr);
+    Polygon(cr, w, h, {{0.06, 0.08}, {0.94, 0.08}, {0.54, 0.97}, {0.46, 0.97}});
     cairo_path_t* outline = cairo_copy_path(cr);
     SetVertical(cr, 0, h, Hex(0xf7c77a), Hex(0xd9913f));
     cairo_fill_preserve(cr);
@@ -168,12 +154,7 @@ void Cone(cairo_t* cr, double w, double h) {
 }
 
 void Cup(cairo_t* cr, double w, double h) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.05, h * 0.12);
-    cairo_line_to(cr, w * 0.95, h * 0.12);
-    cairo_line_to(cr, w * 0.82, h * 0.96);
-    cairo_line_to(cr, w * 0.18, h * 0.96);
-    cairo_close_path(cr);
+    Polygon(cr, w, h, {{0.05, 0.12}, {0.95, 0.12}, {0.82, 0.96}, {0.18, 0.96}});
     cairo_path_t* outline = cairo_copy_path(cr);
     SetColor(cr, kWhite);
     cairo_fill_preserve(cr);

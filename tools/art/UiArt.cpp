@@ -1,11 +1,8 @@
 // ui/: plain shapes in white and greys, tinted by the image colour at run time.
-#include <cmath>
-
 #include "tools/art/Painter.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kWhite{1, 1, 1, 1};
 constexpr Rgb kEdge = Hex(0xd6d6e0);
 
 void White(cairo_t* cr, double, double) {
@@ -32,21 +29,12 @@ void Panel(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.12});
     cairo_fill(cr);
     RoundedRect(cr, 4, 4, w - 8, h - 12, 42);
-    SetVertical(cr, 4, h - 8, kWhite, Hex(0xf1f1f6));
-    cairo_fill_preserve(cr);
-    SetColor(cr, kEdge);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    Outlined(cr, 4, h - 8, kWhite, Hex(0xf1f1f6), kEdge, 5);
 }
 
 void StarArt(cairo_t* cr, double w, double h) {
     Star(cr, w / 2, h * 0.53, w * 0.46, w * 0.22, 5, 0);
-    SetVertical(cr, 0, h, kWhite, Hex(0xeeeeee));
-    cairo_fill_preserve(cr);
-    SetColor(cr, kEdge);
-    cairo_set_line_width(cr, w * 0.05);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    Outlined(cr, 0, h, kWhite, Hex(0xeeeeee), kEdge, w * 0.05);
     Gloss(cr, w * 0.42, h * 0.4, w * 0.1, h * 0.07, 0.8);
 }
 
@@ -76,21 +64,9 @@ void Sparkle(cairo_t* cr, double w, double h) {
 
 void Arrow(cairo_t* cr, double w, double h) {
     // a chunky right-pointing arrow
-    cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.1, h * 0.36);
-    cairo_line_to(cr, w * 0.52, h * 0.36);
-    cairo_line_to(cr, w * 0.52, h * 0.14);
-    cairo_line_to(cr, w * 0.92, h * 0.5);
-    cairo_line_to(cr, w * 0.52, h * 0.86);
-    cairo_line_to(cr, w * 0.52, h * 0.64);
-    cairo_line_to(cr, w * 0.1, h * 0.64);
-    cairo_close_path(cr);
-    SetVertical(cr, 0, h, kWhite, Hex(0xededed));
-    cairo_fill_preserve(cr);
-    SetColor(cr, kEdge);
-    cairo_set_line_width(cr, w * 0.06);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    Polygon(cr, w, h,
+            {{0.1, 0.36}, {0.52, 0.36}, {0.52, 0.14}, {0.92, 0.5}, {0.52, 0.86}, {0.52, 0.64}, {0.1, 0.64}});
+    Outlined(cr, 0, h, kWhite, Hex(0xededed), kEdge, w * 0.06);
 }
 
 void ShadowArt(cairo_t* cr, double w, double h) { Shadow(cr, w / 2, h / 2, w / 2, h / 2, 0.5); }
@@ -100,11 +76,7 @@ void Button(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.18});
     cairo_fill(cr);
     Circle(cr, w / 2, h / 2, w * 0.45);
-    SetVertical(cr, 0, h, kWhite, Hex(0xe4e4ea));
-    cairo_fill_preserve(cr);
-    SetColor(cr, Hex(0xbdbdc8));
-    cairo_set_line_width(cr, w * 0.04);
-    cairo_stroke(cr);
+    Outlined(cr, 0, h, kWhite, Hex(0xe4e4ea), Hex(0xbdbdc8), w * 0.04);
     Gloss(cr, w * 0.5, h * 0.3, w * 0.3, h * 0.13, 0.7);
 }
 

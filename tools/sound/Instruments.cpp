@@ -15,6 +15,16 @@ void Partial(Mono& out, double freq, float amp, double decay, double attack = 0.
     }
 }
 
+// Noise from `seed` through `filter`, times `envelope(t)` (t in seconds).
+template <class Shape>
+Mono FilteredNoise(double length, uint32_t seed, Biquad filter, Shape envelope) {
+    Mono out(Frames(length));
+    Noise noise(seed);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = filter.Process(noise.Next()) * envelope(double(i) / kRate);
+    return out;
+}
+
 float Triangle(double phase) {
     const double p = phase - std::floor(phase);
     return float(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
@@ -166,41 +176,26 @@ Mono Kick(float velocity) {
 }
 
 Mono HiHat(float velocity, uint32_t seed) {
-    Mono out(Frames(0.08));
-    Noise noise(seed);
-    Biquad hp = Biquad::HighPass(7000);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = double(i) / kRate;
-        out[i] = hp.Process(noise.Next()) * float(std::exp(-t / 0.018));
-    }
+    Mono out = FilteredNoise(0.08, seed, Biquad::HighPass(7000),
+                             [](double t) { return float(std::exp(-t / 0.018)); });
     FadeEdges(out);
     Normalize(out, velocity);
     return out;
 }
 
 Mono Shaker(float velocity, uint32_t seed) {
-    Mono out(Frames(0.09));
-    Noise noise(seed);
-    Biquad bp = Biquad::BandPass(5500, 1.2);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = double(i) / kRate;
-        out[i] = bp.Process(noise.Next()) * Envelope(t, 0.09, 0.015, 0.025, 0.0f, 0.02);
-    }
+    Mono out = FilteredNoise(0.09, seed, Biquad::BandPass(5500, 1.2),
+                             [](double t) { return Envelope(t, 0.09, 0.015, 0.025, 0.0f, 0.02); });
     Normalize(out, velocity);
     return out;
 }
 
 Mono Clap(float velocity, uint32_t seed) {
-    Mono out(Frames(0.25));
-    Noise noise(seed);
-    Biquad bp = Biquad::BandPass(1400, 1.5);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const double t = double(i) / kRate;
+    Mono out = FilteredNoise(0.25, seed, Biquad::BandPass(1400, 1.5), [](double t) {
         // three quick bursts, then a short tail: hands rather than a drum
         const double bursts = std::exp(-std::fmod(t, 0.011) / 0.003) * (t < 0.033 ? 1.0 : 0.0);
-        const double env = std::max(bursts, 0.6 * std::exp(-(t - 0.033) / 0.06) * (t >= 0.033 ? 1.0 : 0.0));
-        out[i] = bp.Process(noise.Next()) * float(env);
-    }
+        return float(std::max(bursts, 0.6 * std::exp(-(t - 0.033) / 0.06) * (t >= 0.033 ? 1.0 : 0.0)));
+    });
     FadeEdges(out);
     Normalize(out, velocity);
     return out;

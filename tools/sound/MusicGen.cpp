@@ -26,6 +26,9 @@ struct Song {
     double Spb() const { return 60.0 / bpm; }
     double Seconds() const { return kBars * 4 * Spb(); }
     double At(int bar, double beat) const { return (bar * 4 + beat) * Spb(); }
+    Chord ChordOf(int bar) const { return ParseChord(chords[size_t(bar)]); }
+    // the loop, with room after it for the reverb's tail that Finish folds back
+    Stereo Track() const { return Stereo(Seconds() + 3.0); }
 };
 
 // the tone moved by octaves into [lo, lo + 12)
@@ -54,7 +57,7 @@ Stereo Menu() {
         "E5:1 G5:1 C6:1 D6:1   E6:1.5 D6:0.5 C6:1 A5:1   A5:1 G5:1 F5:1 D5:1   G5:3 R:1 "
         "A5:0.5 C6:0.5 A5:1 F5:1 A5:1   B5:0.5 D6:0.5 B5:1 G5:2   G5:1 E5:1 B5:1 G5:1   A5:2 C6:1 E6:1 "
         "D6:1 C6:1 A5:1 F5:1   G5:1 A5:0.5 B5:0.5 D6:2   C6:1 G5:1 E5:1 G5:1   C6:3 R:1"};
-    Stereo s(song.Seconds() + 3.0);
+    Stereo s = song.Track();
     const double spb = song.Spb();
     for (const Note& n : ParseMelody(song.melody)) {
         s.Add(Marimba(Hz(n.midi), 1.0f), n.beat * spb, 0.5f, 0.1f);
@@ -62,7 +65,7 @@ Stereo Menu() {
     }
     uint32_t seed = 1;
     for (int bar = 0; bar < kBars; ++bar) {
-        const Chord c = ParseChord(song.chords[size_t(bar)]);
+        const Chord c = song.ChordOf(bar);
         const float pans[] = {-0.4f, 0.0f, 0.4f};
         for (int k = 0; k < 3; ++k)
             s.Add(Pad(Hz(Into(c.tones[k], 55)), 4 * spb - 0.1, 1.0f), song.At(bar, 0), 0.05f, pans[k]);
@@ -93,7 +96,7 @@ Stereo Gameplay() {
                     "C5:0.5 F5:0.5 A5:0.5 C6:0.5 F6:1 C6:1   E6:1 D6:0.5 C6:0.5 G5:2 "
                     "Bb5:0.5 A5:0.5 G5:0.5 F5:0.5 D5:1 F5:1   G5:0.5 A5:0.5 Bb5:0.5 C6:0.5 E6:1 C6:1 "
                     "A5:1 C6:0.5 A5:0.5 F5:1 G5:1   F5:3 R:1"};
-    Stereo s(song.Seconds() + 3.0);
+    Stereo s = song.Track();
     const double spb = song.Spb();
     uint32_t seed = 100;
     for (const Note& n : ParseMelody(song.melody)) {
@@ -102,7 +105,7 @@ Stereo Gameplay() {
             s.Add(Whistle(Hz(n.midi), n.beats * spb * 0.9, 1.0f), n.beat * spb, 0.1f, -0.25f);
     }
     for (int bar = 0; bar < kBars; ++bar) {
-        const Chord c = ParseChord(song.chords[size_t(bar)]);
+        const Chord c = song.ChordOf(bar);
         for (double beat : {0.5, 1.5, 2.5, 3.5})
             for (int k = 0; k < 3; ++k)
                 s.Add(Pluck(Hz(Into(c.tones[k], 60)), 0.2, 1.0f, seed++), song.At(bar, beat) + 0.008 * k,

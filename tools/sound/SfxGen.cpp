@@ -164,14 +164,9 @@ Stereo Ding() {
     return s;
 }
 
-bool Save(const std::string& file, Mono m) {
-    HighPass(m);
-    FadeEdges(m);
-    Normalize(m, kPeak);
-    return WriteWav(file, m);
-}
-
-bool Save(const std::string& file, Stereo s) {
+// Mono or Stereo: cleaned, levelled and written.
+template <class Sound>
+bool Save(const std::string& file, Sound s) {
     HighPass(s);
     FadeEdges(s);
     Normalize(s, kPeak);

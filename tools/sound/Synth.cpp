@@ -26,37 +26,42 @@ float Noise::Next() {
     return float(m_state) / 2147483648.0f - 1.0f;
 }
 
-Biquad Biquad::LowPass(double freq, double q) {
+namespace {
+// cos and alpha of the cookbook forms at `freq` Hz
+struct Angle {
+    double c, alpha;
+    Angle(double freq, double q) {
+        const double w = 2 * kPi * freq / kRate;
+        c = std::cos(w);
+        alpha = std::sin(w) / (2 * q);
+    }
+};
+}  // namespace
+
+Biquad Biquad::Cookbook(double c, double alpha, double n0, double n1, double n2) {
     Biquad f;
-    const double w = 2 * kPi * freq / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-    f.b0 = (1 - c) / 2 / a0;
-    f.b1 = (1 - c) / a0;
-    f.b2 = f.b0;
+    const double a0 = 1 + alpha;
+    f.b0 = n0 / a0;
+    f.b1 = n1 / a0;
+    f.b2 = n2 / a0;
     f.a1 = -2 * c / a0;
     f.a2 = (1 - alpha) / a0;
     return f;
+}
+
+Biquad Biquad::LowPass(double freq, double q) {
+    const Angle k(freq, q);
+    return Cookbook(k.c, k.alpha, (1 - k.c) / 2, 1 - k.c, (1 - k.c) / 2);
 }
 
 Biquad Biquad::HighPass(double freq, double q) {
-    Biquad f;
-    const double w = 2 * kPi * freq / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-    f.b0 = (1 + c) / 2 / a0;
-    f.b1 = -(1 + c) / a0;
-    f.b2 = f.b0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - alpha) / a0;
-    return f;
+    const Angle k(freq, q);
+    return Cookbook(k.c, k.alpha, (1 + k.c) / 2, -(1 + k.c), (1 + k.c) / 2);
 }
 
 Biquad Biquad::BandPass(double freq, double q) {
-    Biquad f;
-    const double w = 2 * kPi * freq / kRate, c = std::cos(w), alpha = std::sin(w) / (2 * q), a0 = 1 + alpha;
-    f.b0 = alpha / a0;
-    f.b1 = 0;
-    f.b2 = -alpha / a0;
-    f.a1 = -2 * c / a0;
-    f.a2 = (1 - alpha) / a0;
-    return f;
+    const Angle k(freq, q);
+    return Cookbook(k.c, k.alpha, k.alpha, 0, -k.alpha);
 }
 
 float Biquad::Process(float x) {

@@ -47,6 +47,9 @@ public:
     void Retune(const Biquad& tuning);
 
 private:
+    // The forms share their poles; each passes its own numerator, all over a0.
+    static Biquad Cookbook(double c, double alpha, double n0, double n1, double n2);
+
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
 };
