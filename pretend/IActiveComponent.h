@@ -1,6 +1,6 @@
 #pragma once
-#include "pretend/BaseSenderEv.h"
-#include "pretend/EventScope.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/events/EventScope.h"
 #include "pretend/IComponent.h"
 
 namespace Pavrel::Pretend {

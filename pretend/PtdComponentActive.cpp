@@ -2,7 +2,7 @@
 
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
-#include "pretend/SaveKeys.h"
+#include "pretend/save/SaveKeys.h"
 
 namespace Pavrel::Pretend {
 

@@ -5,7 +5,7 @@
 #include "platform/Fields.h"
 #include "pretend/IActiveComponent.h"
 #include "pretend/PtdComponentBase.h"
-#include "pretend/ReceiverEvents.h"
+#include "pretend/events/ReceiverEvents.h"
 
 namespace Pavrel::Pretend {
 

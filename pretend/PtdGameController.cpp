@@ -8,14 +8,14 @@
 #include "platform/Log.h"
 #include "platform/Rect.h"
 #include "pretend/ComponentRef.h"
-#include "pretend/GamePersisters.h"
-#include "pretend/PtdCollisionController.h"
-#include "pretend/PtdDestructionController.h"
-#include "pretend/PtdDrawingController.h"
-#include "pretend/PtdGroundController.h"
-#include "pretend/PtdLayerController.h"
+#include "pretend/save/GamePersisters.h"
+#include "pretend/controllers/PtdCollisionController.h"
+#include "pretend/controllers/PtdDestructionController.h"
+#include "pretend/controllers/PtdDrawingController.h"
+#include "pretend/controllers/PtdGroundController.h"
+#include "pretend/controllers/PtdLayerController.h"
 #include "pretend/PtdObject.h"
-#include "pretend/PtdPersister.h"
+#include "pretend/save/PtdPersister.h"
 
 namespace Pavrel::Pretend {
 

@@ -7,8 +7,8 @@
 #include "platform/Node.h"
 #include "platform/Rect.h"
 #include "pretend/IGameController.h"
-#include "pretend/ParentAreaData.h"
-#include "pretend/SaveKeys.h"
+#include "pretend/controllers/ParentAreaData.h"
+#include "pretend/save/SaveKeys.h"
 #include "ui/CGestureHandler.h"
 
 namespace Pavrel::Pretend {

@@ -7,12 +7,12 @@
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
 #include "platform/Object.h"
-#include "pretend/BaseSenderEv.h"
-#include "pretend/EventScope.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/events/EventScope.h"
 #include "pretend/IActiveComponent.h"
 #include "pretend/IComponent.h"
 #include "pretend/IUpdateableComponent.h"
-#include "pretend/SaveObjectData.h"
+#include "pretend/save/SaveObjectData.h"
 #include "tween/CTweenChainer.h"
 
 namespace Platform {

@@ -12,8 +12,8 @@
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
-#include "pretend/PtdPersisterData.h"
-#include "pretend/SaveKeys.h"
+#include "pretend/save/PtdPersisterData.h"
+#include "pretend/save/SaveKeys.h"
 
 using namespace Pavrel::Pretend;
 

@@ -5,9 +5,9 @@
 #include "platform/Fields.h"
 #include "platform/Node.h"
 #include "platform/Object.h"
-#include "pretend/IGravityable.h"
-#include "pretend/IGroundable.h"
-#include "pretend/IRespawnable.h"
+#include "pretend/controllers/IGravityable.h"
+#include "pretend/controllers/IGroundable.h"
+#include "pretend/controllers/IRespawnable.h"
 #include "pretend/PtdComponentBase.h"
 
 // Stand-ins for the gravity, ground and respawn components, as simple as the

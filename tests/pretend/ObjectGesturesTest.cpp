@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "pretend/PtdPersister.h"
+#include "pretend/save/PtdPersister.h"
 #include "tests/pretend/ScenePlay.h"
 
 using PretendTesting::Calls;

@@ -7,17 +7,17 @@
 #include "platform/Fields.h"
 #include "platform/Node.h"
 #include "platform/Object.h"
-#include "pretend/BaseReceiverEv.h"
-#include "pretend/BaseSenderEv.h"
+#include "pretend/events/BaseReceiverEv.h"
+#include "pretend/events/BaseSenderEv.h"
 #include "pretend/IComponentController.h"
 #include "pretend/IDataProvider.h"
 #include "pretend/IUpdateableComponent.h"
-#include "pretend/ParentAreaData.h"
+#include "pretend/controllers/ParentAreaData.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdComponentBase.h"
 #include "pretend/PtdGameController.h"
-#include "pretend/ReceiverEvents.h"
-#include "pretend/SenderEvents.h"
+#include "pretend/events/ReceiverEvents.h"
+#include "pretend/events/SenderEvents.h"
 
 // Test-only components and controllers of pretend scenes. They note what reaches
 // them in PretendTesting::Calls() as "<label>.<what>".

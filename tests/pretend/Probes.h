@@ -4,12 +4,12 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
-#include "pretend/AttachEv.h"
-#include "pretend/IPersister.h"
-#include "pretend/ReceiverEvents.h"
-#include "pretend/SelectArrayEv.h"
-#include "pretend/SenderEvents.h"
-#include "pretend/TrackerEv.h"
+#include "pretend/events/AttachEv.h"
+#include "pretend/save/IPersister.h"
+#include "pretend/events/ReceiverEvents.h"
+#include "pretend/events/SelectArrayEv.h"
+#include "pretend/events/SenderEvents.h"
+#include "pretend/events/TrackerEv.h"
 
 namespace PretendTesting {
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "pretend/SaveObjectData.h"
+#include "pretend/save/SaveObjectData.h"
 #include "tests/pretend/ScenePlay.h"
 
 using Pavrel::Pretend::EventScope;

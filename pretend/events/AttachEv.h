@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Fields.h"
+#include "platform/Node.h"
+#include "platform/Object.h"
+#include "pretend/events/BaseReceiverEv.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/PtdObject.h"
+
+namespace Pavrel::Pretend {
+
+// Hangs the owner under the given object and area, then sends m_onAttachedEv.
+struct AttachEv : BaseReceiverEv {
+    Platform::Ref<PtdObject> m_parent;
+    Platform::Ref<Platform::Node> m_parentArea;
+    BaseSenderEv m_onAttachedEv;
+    PLATFORM_FIELDS_BASE(AttachEv, BaseReceiverEv, m_parent, m_parentArea, m_onAttachedEv)
+};
+
+}  // namespace Pavrel::Pretend
