@@ -6,7 +6,8 @@ namespace App {
 
 const char* const kUsage =
     "usage: pavrel_game [--headless] [--frames N] [--storage DIR] [--scene NAME | --scene-file PATH]\n"
-    "                   [--size WxH] [--screenshot FILE] [--script FILE] [--audio-out FILE] [--dump FILE]";
+    "                   [--size WxH] [--screenshot FILE] [--script FILE] [--audio-out FILE] [--dump FILE]\n"
+    "                   [--seed N]";
 
 namespace {
 bool ParseLong(const std::string& s, long& out) {
@@ -85,6 +86,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--audio-out") {
             if (!value(v)) return std::nullopt;
             o.audioOut = v;
+        } else if (a == "--seed") {
+            uint64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size()) {
+                error = "--seed takes a whole number of at least 0, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = n;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

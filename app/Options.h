@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Options {
     std::filesystem::path screenshot;
     std::filesystem::path script;
     std::filesystem::path audioOut;
+    // replays one random sequence; none: fresh randomness each run
+    std::optional<uint64_t> seed;
 };
 
 // Parses the arguments; on a fault returns none with `error` set to one line.

@@ -9,6 +9,7 @@
 #include "app/TreeDump.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/SceneLibrary.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     App::RegisterAllBehaviours();
+    Platform::Random::Seed(options->seed);
 
     Platform::EngineOptions eo;
     eo.contentDir = ContentDir();

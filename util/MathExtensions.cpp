@@ -7,28 +7,10 @@
 #include <type_traits>
 
 #include "platform/Log.h"
+#include "platform/Random.h"
 
 namespace Pavrel::MathExtensions {
 namespace {
-// A random (version 4) identifier in its usual text form.
-std::string NewUniqueId() {
-    static std::random_device device;
-    std::array<uint32_t, 4> words{};
-    for (uint32_t& w : words) w = device();
-    words[1] = (words[1] & 0xffff0fffu) | 0x00004000u;
-    words[2] = (words[2] & 0x3fffffffu) | 0x80000000u;
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(36);
-    for (int i = 0; i < 16; ++i) {
-        const uint32_t byte = (words[size_t(i / 4)] >> (24 - 8 * (i % 4))) & 0xffu;
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(kHex[byte >> 4]);
-        text.push_back(kHex[byte & 0xfu]);
-    }
-    return text;
-}
-
 int32_t UniformInt(std::mt19937& rng, int32_t min, int32_t max) {
     return std::uniform_int_distribution<int32_t>(min, max - 1)(rng);
 }
@@ -47,7 +29,7 @@ T Nearest(T candidate, const std::vector<T>& list) {
 }
 }  // namespace
 
-std::mt19937 GetRandom() { return std::mt19937(uint32_t(std::hash<std::string>{}(NewUniqueId()))); }
+std::mt19937 GetRandom() { return std::mt19937(uint32_t(std::hash<std::string>{}(Platform::Random::NewUniqueId()))); }
 
 std::vector<int32_t> GetRandomValue(int32_t min, int32_t max, int32_t count) {
     std::vector<int32_t> out;

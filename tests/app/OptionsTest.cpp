@@ -15,7 +15,7 @@ class BadOptions : public ::testing::TestWithParam<BadCase> {};
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = ParseOptions({"--headless", "--frames", "60", "--storage", "/tmp/s", "--scene", "popsicle", "--dump",
-                           "d.json", "--size", "720x1280", "--screenshot", "s.png", "--audio-out", "a.wav"},
+                           "d.json", "--size", "720x1280", "--screenshot", "s.png", "--audio-out", "a.wav", "--seed", "7"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -26,6 +26,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->size, (Platform::Vec2{720, 1280}));
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->audioOut, "a.wav");
+    EXPECT_EQ(o->seed, 7u);
 }
 
 TEST_P(BadOptions, AreOneLineErrors) {
@@ -45,4 +46,5 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--size", "0x10"}, "WIDTHxHEIGHT"},
                       BadCase{{"--scene-file", "/nonexistent/scene.json"}, "does not exist"},
                       BadCase{{"--script", "/nonexistent/script.json"}, "does not exist"},
+                      BadCase{{"--seed", "-1"}, "whole number"},
                       BadCase{{"--scene", "a", "--scene-file", "/etc/hostname"}, "cannot be used together"}));
