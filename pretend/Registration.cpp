@@ -5,6 +5,7 @@
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"
+#include "pretend/components/placement/Registration.h"
 #include "pretend/components/touch/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
@@ -37,6 +38,7 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<PtdLayerable>("PtdLayerable");
     Platform::RegisterBehaviour<PtdSaveRecord>("PtdSaveRecord");
     RegisterTouchComponents();
+    RegisterPlacementComponents();
 }
 
 }  // namespace Pavrel::Pretend
