@@ -3,6 +3,11 @@
 #include "platform/SceneFields.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/placement/PtdAttachable.h"
+#include "pretend/components/placement/PtdCloneable.h"
+#include "pretend/components/placement/PtdPoolable.h"
+#include "pretend/components/placement/PtdStackCloner.h"
+#include "pretend/components/placement/PtdTapCloneable.h"
+#include "pretend/components/placement/PtdTapCloneableCore.h"
 #include "pretend/components/placement/PtdDestroyer.h"
 #include "pretend/components/placement/PtdGravityable.h"
 #include "pretend/components/placement/PtdGroundable.h"
@@ -15,6 +20,11 @@ namespace Pavrel::Pretend {
 void RegisterPlacementComponents() {
     Platform::RegisterBehaviour<PtdStickable>("PtdStickable");
     Platform::RegisterBehaviour<PtdAttachable>("PtdAttachable");
+    Platform::RegisterBehaviour<PtdCloneable>("PtdCloneable");
+    Platform::RegisterBehaviour<PtdTapCloneableCore>("PtdTapCloneableCore");
+    Platform::RegisterBehaviour<PtdTapCloneable>("PtdTapCloneable");
+    Platform::RegisterBehaviour<PtdStackCloner>("PtdStackCloner");
+    Platform::RegisterBehaviour<PtdPoolable>("PtdPoolable");
     Platform::RegisterBehaviour<PtdGravityable>("PtdGravityable");
     Platform::RegisterBehaviour<PtdGroundable>("PtdGroundable");
     Platform::RegisterBehaviour<PtdMovable>("PtdMovable");
