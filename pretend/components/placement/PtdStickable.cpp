@@ -48,7 +48,10 @@ void PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Platform::N
     if (ev.m_centerToParent) {
         childNode.SetParent(&parentArea, true);
         const float duration = ev.m_duration == 0.0f ? kDefaultCentreSlide : ev.m_duration;
-        const Platform::Vec2 areaOffset = childArea ? childArea->GetRect().AnchoredPosition() : Platform::Vec2{};
+        // an object colliding with its own rect has its area at its centre
+        const Platform::Vec2 areaOffset = childArea && childArea != &childNode
+                                              ? childArea->GetRect().AnchoredPosition()
+                                              : Platform::Vec2{};
         m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, ev.m_offset - areaOffset, duration, m_moveEase,
                                                           Tween::TargetType::Rect);
         m_tweenMove->SetCompleteCallback([this, sent = ev.m_onStickedEv] { BroadcastEvent(sent); });
