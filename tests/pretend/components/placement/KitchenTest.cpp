@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "audio/SfxManager.h"
 #include "pretend/components/placement/PtdGravityable.h"
 #include "pretend/save/PtdPersister.h"
 #include "tests/pretend/components/touch/TouchPlay.h"
@@ -31,6 +32,9 @@ protected:
         EXPECT_NEAR(actual.x, expected.x, tolerance);
         EXPECT_NEAR(actual.y, expected.y, tolerance);
     }
+    Pavrel::Audio::SfxManager& Sfx() {
+        return *m_engine->PersistentScene().Find("EngineRoot/AudioSystem/SfxManager")->GetBehaviour<Pavrel::Audio::SfxManager>();
+    }
     void BrushStroke() {
         Grab({-200, -300}, {0, 1});
         for (float y = -270; y < -170; y += 30) MoveTo({-200, y});
@@ -41,7 +45,11 @@ protected:
     void Play() {
         TapAt({-180, 380});
         EXPECT_TRUE(Obj("cherry_1").GetNode().ActiveSelf()) << "the tray hands out a cherry";
+        Grab({-180, 300}, {1, 0});
+        EXPECT_TRUE(Sfx().IsSoundPlaying("pick")) << "the pick-up sound";
+        Release({-174, 300});
         DragTo({-180, 300}, {-30, -90});
+        EXPECT_TRUE(Sfx().IsSoundPlaying("drop"));
         RunFrames(20);
         EXPECT_EQ(ParentNode("cherry_1"), &NodeAt("Canvas/Main/cake/top"));
         ExpectNear(PosOf("cherry_1"), {-60, 10});
