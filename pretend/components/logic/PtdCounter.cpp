@@ -4,28 +4,20 @@
 #include <limits>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"
 
 namespace Pavrel::Pretend {
 
-namespace {
-// "counter <node path>: <field>: <what>"
-void AuthoringError(const PtdCounter& counter, const std::string& field, const std::string& what) {
-    Platform::Log::Error("counter " + counter.GetNode().Path() + ": " + field + ": " + what);
-}
-}  // namespace
-
 void PtdCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     if (m_maxCounter < 0) {
-        AuthoringError(*this, "m_maxCounter", "a maximum below zero; the counter sends no exceed event");
+        AuthoredFault(*this, "m_maxCounter", "a maximum below zero; the counter sends no exceed event");
         m_hasMaxEv = false;
     }
     for (size_t i = 0; i < m_maxEvs.size(); ++i)
         if (m_maxEvs[i].m_max < 0)
-            AuthoringError(*this, "m_maxEvs[" + std::to_string(i) + "].m_max",
+            AuthoredFault(*this, "m_maxEvs[" + std::to_string(i) + "].m_max",
                            "a maximum below zero; the record leaves the maximum as it is");
 }
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "platform/Log.h"
 #include "platform/Node.h"
+#include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"
 #include "util/MathExtensions.h"
 
@@ -13,9 +13,7 @@ namespace Pavrel::Pretend {
 void PtdRandomNumber::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     const auto check = [this](int32_t min, int32_t max, const std::string& field) {
-        if (min > max)
-            Platform::Log::Error("random number " + GetNode().Path() + ": " + field +
-                                 ": lowest above highest; nothing is drawn");
+        if (min > max) AuthoredFault(*this, field, "lowest above highest; nothing is drawn");
     };
     if (m_randomOnStart) check(m_minNumber, m_maxNumber, "m_minNumber");
     for (size_t i = 0; i < m_randomNumberEvs.size(); ++i) {

@@ -64,8 +64,8 @@ TEST_F(Counting, ACountAtTheTopOfInt32StaysThereInsteadOfTurningNegative) {
 }
 
 TEST_F(Counting, AMaximumBelowZeroIsReportedAndSendsNothing) {
-    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "counter Canvas/Main/badcounter: m_maxCounter:"));
-    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "counter Canvas/Main/badcounter: m_maxEvs[0].m_max:"));
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "counting: Canvas/Main/badcounter: m_maxCounter:"));
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "counting: Canvas/Main/badcounter: m_maxEvs[0].m_max:"));
     Send("max5");
     for (const std::string& heard : Send("plus")) EXPECT_NE(heard, "full");
 }
@@ -77,7 +77,7 @@ TEST_F(Counting, RandomNumbersStayWithinTheirInclusiveRange) {
     EXPECT_EQ(seen, (std::set<std::string>{"rolled_1", "rolled_2", "rolled_3"}))
         << "the wrongly ordered range of baddice sends nothing";
     EXPECT_TRUE(LogHas(Platform::LogLevel::Error,
-                       "random number Canvas/Main/baddice: m_randomNumberEvs[0].m_onRandomNumberEv.m_minNumber:"));
+                       "counting: Canvas/Main/baddice: m_randomNumberEvs[0].m_onRandomNumberEv.m_minNumber:"));
 }
 
 TEST_F(Counting, TheStartDrawIsSentAtSceneStartOnlyByActiveComponents) {
