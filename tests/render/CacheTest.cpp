@@ -28,7 +28,7 @@ TEST_F(Caches, AnUnchangedFrameUploadsAndRendersNothing) {
     AddImage(canvas, "c", "ui/circle", {0, 200}, {100, 100});
     Label(canvas, "Hello");
     Draw();
-    EXPECT_EQ(Stats().textureUploads, 2u);  // one per sprite, not per image
+    EXPECT_EQ(Stats().textureUploads, 1u);  // one per atlas page, not per sprite or image
     EXPECT_EQ(Stats().textRenders, 1u);
     Draw();
     EXPECT_EQ(Stats().textureUploads, 0u);
@@ -50,11 +50,16 @@ TEST_F(Caches, TextIsRenderedAgainOnlyWhenItChanges) {
     EXPECT_EQ(Stats().textRenders, 1u) << "a label drawn at twice its size is rasterised afresh";
 }
 
-TEST_F(Caches, ImagesOfOneSpriteShareADrawCall) {
+TEST_F(Caches, ImagesOfOneAtlasPageShareADrawCall) {
     Node& canvas = Canvas();
-    for (int i = 0; i < 10; ++i) AddImage(canvas, "s", "ui/star", {float(i * 20 - 100), 0}, {50, 50});
+    const char* sprites[] = {"ui/star", "ui/circle", "ui/ring", "ui/arrow"};
+    for (int i = 0; i < 12; ++i) AddImage(canvas, "s", sprites[i % 4], {float(i * 20 - 100), 0}, {50, 50});
     Draw();
     EXPECT_EQ(Stats().drawCalls, 1u);
+    AddImage(canvas, "other page", "menu/btn_more", {0, 100}, {50, 50});
+    AddImage(canvas, "back", "ui/star", {0, -100}, {50, 50});
+    Draw();
+    EXPECT_EQ(Stats().drawCalls, 3u);
 }
 
 TEST_F(Caches, TexturesOfReleasedSpritesAreFreed) {
