@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -63,6 +64,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // Opening the window and its renderer keeps the main thread busy for as long
     // as the scene takes to load, and neither touches the other: they run side by
     // side, and the engine is not touched here until the scene is in.
+    // A headless run that asks for no picture may never draw: pictures wait until they are.
+    if (options.headless && options.screenshot.empty()) engine.GetResources().SetDecodeAhead(false);
     auto loading = std::async(std::launch::async, loadFirstScene);
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
