@@ -3,6 +3,7 @@
 #include "audio/Registration.h"
 #include "core/Registration.h"
 #include "pretend/Registration.h"
+#include "promo/Registration.h"
 #include "tween/Registration.h"
 
 namespace App {
@@ -12,6 +13,7 @@ void RegisterAllBehaviours() {
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::Promo::RegisterPromoBehaviours();
 }
 
 }  // namespace App
