@@ -4,6 +4,7 @@
 #include "core/Registration.h"
 #include "pretend/Registration.h"
 #include "tween/Registration.h"
+#include "ui/GateRegistration.h"
 
 namespace App {
 
@@ -11,6 +12,7 @@ void RegisterAllBehaviours() {
     Pavrel::Core::RegisterBehaviours();
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
+    Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
 }
 
