@@ -14,6 +14,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
+#include "platform/device/AddressOpener.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace App {
@@ -31,6 +32,9 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
 constexpr const char* kTitle = "Sweet Treats";
+
+// the store schemes of the addresses the game links to, besides http and https
+std::vector<std::string> StoreSchemes() { return {"market", "itms-apps"}; }
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -88,6 +92,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     Platform::ScreenCapture capture(engine, frameSource);
     // The sound device opens here, beside the window, and closes with it.
     AudioHook audio(options, headless);
+    // Headless runs never launch a browser: they log the address.
+    const auto opener = headless ? Platform::AddressOpener::OpenLogging(StoreSchemes())
+                                 : Platform::AddressOpener::OpenDesktop(StoreSchemes());
+    Platform::AddressOpener::SetCurrent(opener.get());
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -133,6 +141,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     }
     capture.Finish();
     engine.SetRenderer(nullptr);
+    Platform::AddressOpener::SetCurrent(nullptr);
 
     if (screenshot.empty()) return 0;
     if (!written.value_or(false)) {

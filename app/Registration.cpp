@@ -5,6 +5,7 @@
 #include "pretend/Registration.h"
 #include "promo/Registration.h"
 #include "tween/Registration.h"
+#include "ui/GateRegistration.h"
 
 namespace App {
 
@@ -12,6 +13,7 @@ void RegisterAllBehaviours() {
     Pavrel::Core::RegisterBehaviours();
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
+    Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
     Pavrel::Promo::RegisterPromoBehaviours();
 }
