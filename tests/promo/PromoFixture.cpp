@@ -64,6 +64,27 @@ void PromoGame::MakeContent(const std::string& feedUrl, int interval) {
     WriteText(root / "scenes" / "other.json", SceneText("other"));
 }
 
+void PromoGame::PatchTemplate(std::string_view file, const std::string& from, const std::string& to) {
+    const fs::path path = m_content.Path() / "templates" / file;
+    std::string text = ReadText(path);
+    Replace(text, from, to);
+    WriteText(path, text);
+}
+
+void PromoGame::SeedStoredFeed(int banners, int popups) {
+    auto entries = [](const char* kind, int count, int first) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += std::string(i ? "," : "") + R"({"img":"https://feed.example/)" + kind + std::to_string(i) +
+                    R"(.png","url":"https://apps.example/)" + std::to_string(first + i) + R"("})";
+        return list;
+    };
+    WriteText(m_storage.Path() / "crosspromo.txt", R"({"banners":[)" + entries("b", banners, 0) +
+                                                       R"(],"popups":[)" + entries("p", popups, banners) + "]}");
+    for (int i = 0; i < banners; ++i) WriteText(m_storage.Path() / "crosspromo" / ("b" + std::to_string(i) + ".png"), IconPng());
+    for (int i = 0; i < popups; ++i) WriteText(m_storage.Path() / "crosspromo" / ("p" + std::to_string(i) + ".png"), IconPng());
+}
+
 void PromoGame::Start(bool withWeb) {
     Stop();
     StartEngine(m_content.Path());

@@ -28,6 +28,11 @@ protected:
 
     // Writes the content folder; the feed address replaces the authored one.
     void MakeContent(const std::string& feedUrl, int interval = 0);
+    // Replaces the first `from` in one of the content folder's templates.
+    void PatchTemplate(std::string_view file, const std::string& from, const std::string& to);
+    // A stored feed of `banners` banner and `popups` popup entries whose pictures
+    // are present, as a previous run left it; entry i links to "https://apps.example/<i>".
+    void SeedStoredFeed(int banners, int popups);
     // A new run of the game on the same storage: the first scene is loaded and started.
     void Start(bool withWeb = true);
     void Stop();
