@@ -5,6 +5,9 @@
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"
+#include "pretend/components/animation/Registration.h"
+#include "pretend/components/effects/Registration.h"
+#include "pretend/components/sound/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
 #include "pretend/components/visuals/PtdResourceLoadable.h"
@@ -35,6 +38,9 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<PtdTextable>("PtdTextable");
     Platform::RegisterBehaviour<PtdLayerable>("PtdLayerable");
     Platform::RegisterBehaviour<PtdSaveRecord>("PtdSaveRecord");
+    RegisterEffectsComponents();
+    RegisterSoundComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace Pavrel::Pretend
