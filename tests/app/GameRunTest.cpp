@@ -13,7 +13,9 @@ namespace {
 using GameResult = Testing::ProgramResult;
 
 // Runs the game binary with `args`, standard error folded into the output.
-GameResult RunGame(const std::string& args) { return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args); }
+GameResult RunGame(const std::string& args) {
+    return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args);
+}
 
 constexpr const char* kDefaults =
     "{\"m_stopRateGame\":false,\"m_soundVolume\":1,\"m_bgmVolume\":1,\"m_sceneData\":[],"

@@ -47,8 +47,9 @@ json Scene(const FaultCase& fault) {
                {"rect", {{"sizeDelta", {200, 200}}}},
                {"behaviours", {{{"type", "PtdObject"}}, Controller("ok", json::object())}},
                {"children", {{{"name", "tpl"}, {"image", {{"sprite", "effects/splash_drop"}}}}}}};
-    json sender = {{"name", "sender"},
-                   {"behaviours", {{{"type", "PtdObject"}}, {{"type", "ProbeComponent"}, {"m_label", "sender"}}}}};
+    json sender = {
+        {"name", "sender"},
+        {"behaviours", {{{"type", "PtdObject"}}, {{"type", "ProbeComponent"}, {"m_label", "sender"}}}}};
     json game = {{"name", "Game"},
                  {"behaviours",
                   {{{"type", "PtdGameController"},

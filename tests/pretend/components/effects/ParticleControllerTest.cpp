@@ -96,8 +96,9 @@ TEST_P(EveryType, RunsOnceFromItsStartEventAndReturnsEveryParticleToIdle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Particles, EveryType,
-                         ::testing::Values(TypeCase{"confetti", 6}, TypeCase{"dust", 6}, TypeCase{"splash", 6},
-                                           TypeCase{"spread", 6}, TypeCase{"twinkle", 6}, TypeCase{"fallen", 3}));
+                         ::testing::Values(TypeCase{"confetti", 6}, TypeCase{"dust", 6},
+                                           TypeCase{"splash", 6}, TypeCase{"spread", 6},
+                                           TypeCase{"twinkle", 6}, TypeCase{"fallen", 3}));
 
 // How long each particle is on show: the visible-time timer plus the fade-out
 // (dust and splash fade at 4 per second, a quarter of a second).
@@ -233,7 +234,8 @@ TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
         seen.insert(sprite);
         const Platform::Color c = p->image->color;
         const Platform::Color want = colourOf(sprite, p == particles[0]);
-        EXPECT_EQ((std::vector<float>{c.r, c.g, c.b}), (std::vector<float>{want.r, want.g, want.b})) << sprite;
+        EXPECT_EQ((std::vector<float>{c.r, c.g, c.b}), (std::vector<float>{want.r, want.g, want.b}))
+            << sprite;
         EXPECT_EQ(p->GetRect().Size(), p->image->NaturalSize() * 0.25f) << "native size times the ratio";
     }
     EXPECT_GE(seen.size(), 2u) << "eight particles draw from three sprites";
@@ -252,7 +254,8 @@ TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
         EXPECT_EQ(p->image->color.b, 0.0f);
     }
     Send("limit_12");
-    for (Node* p : particles) EXPECT_NE(p->image->sprite->name, "ui/white") << "the range is inclusive of 1..2 only";
+    for (Node* p : particles)
+        EXPECT_NE(p->image->sprite->name, "ui/white") << "the range is inclusive of 1..2 only";
 }
 
 TEST_F(ParticlePlay, TheSelectorStartsTheFirstIdleControllerAndNothingWhenAllAreBusy) {
