@@ -24,6 +24,7 @@ protected:
         return std::filesystem::path(PAVREL_TEST_DATA) / "pretend" / relative;
     }
     Testing::ProgramResult Play(int frames, const std::string& extra) const {
+        Testing::AcceptPrivacyPolicy(m_storage.Path());
         return Testing::RunProgram(
             std::string(PAVREL_GAME_BINARY) + " --headless --seed 7 --size " + std::to_string(kWidth) + "x" +
             std::to_string(kHeight) + " --scene-file " + Data("scenes/EffectsShow.json").string() +

@@ -75,7 +75,8 @@ TEST_P(FaultyController, IsOneErrorLineAndDoesNothingWhileTheSceneGoesOn) {
 
     size_t errors = 0;
     for (const Platform::LogLine& line : Platform::Log::Lines()) {
-        if (line.level != Platform::LogLevel::Error) continue;
+        // only the scene's own lines: the system templates name layers this test does not link
+        if (line.level != Platform::LogLevel::Error || line.text.find("Canvas/") == std::string::npos) continue;
         ++errors;
         EXPECT_NE(line.text.find("Canvas/Main/fx"), std::string::npos) << line.text;
         EXPECT_NE(line.text.find(GetParam().field), std::string::npos) << line.text;
