@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "platform/Files.h"
+#include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 
 namespace {
@@ -15,17 +14,16 @@ namespace {
 // Runs the game headless on the cake kitchen scene with `args`; true when it
 // exits with status 0. Its output goes to `output`.
 bool RunKitchen(const std::string& args, std::string& output) {
-    const std::string command = std::string(PAVREL_GAME_BINARY) + " --headless --scene-file " +
-                                PAVREL_TEST_DATA + "/pretend/scenes/cake_kitchen.json " + args + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const Testing::ProgramResult run = Testing::RunProgram(std::string(PAVREL_GAME_BINARY) +
+                                                           " --headless --scene-file " + PAVREL_TEST_DATA +
+                                                           "/pretend/scenes/cake_kitchen.json " + args);
+    output = run.output;
+    return run.status == 0;
 }
 
 TEST(KitchenRun, AScriptedSessionIsBackInTheNextRunOfTheGame) {
     Testing::TempFolder storage;
+    Testing::AcceptPrivacyPolicy(storage.Path());
     const std::string at = " --storage " + storage.Path().string();
     std::string output;
     ASSERT_TRUE(RunKitchen(std::string("--script ") + PAVREL_TEST_DATA + "/pretend/scenes/cake_kitchen_script.json" + at,

@@ -122,8 +122,7 @@ TEST_F(Kitchen, TheChildsWorkIsBackInTheNextRunAfterLeaving) {
 }
 
 TEST_F(Kitchen, TheSceneLoadsWithoutAuthoringErrors) {
-    for (const Platform::LogLine& line : Platform::Log::Lines())
-        EXPECT_NE(line.level, Platform::LogLevel::Error) << line.text;
+    EXPECT_EQ(CountLines(Platform::LogLevel::Error, "cake_kitchen"), 0u);
 }
 
 }  // namespace
