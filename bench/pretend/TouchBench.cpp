@@ -65,7 +65,8 @@ public:
         Pavrel::Tween::RegisterBehaviours();
         Pavrel::Audio::RegisterBehaviours();
         Pavrel::Pretend::RegisterBehaviours();
-        m_folder = std::filesystem::temp_directory_path() / ("pavrel-bench-touch-" + std::to_string(::getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() / ("pavrel-bench-touch-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         const std::filesystem::path scene = m_folder / "bench.json";
         std::ofstream(scene) << R"({ "scene": "bench", "include": ["engine_root"], "nodes": [
@@ -103,7 +104,9 @@ public:
         m_engine->RunFrame(kFrame);
         game = m_engine->ActiveScene().Find("Canvas/Game")->GetBehaviour<PtdGameController>();
     }
-    void Pointer(Platform::RawPointer::Type type, Vec2 screen) { m_engine->GetInput().PushPointer({type, 0, screen}); }
+    void Pointer(Platform::RawPointer::Type type, Vec2 screen) {
+        m_engine->GetInput().PushPointer({type, 0, screen});
+    }
     Platform::Engine& Engine() { return *m_engine; }
 
     Platform::Node* main = nullptr;
@@ -115,7 +118,8 @@ private:
 };
 
 void ReportAllocations(benchmark::State& state, size_t allocations) {
-    state.counters["allocs/iter"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void DragFrame(benchmark::State& state) {
@@ -133,8 +137,8 @@ void DragFrame(benchmark::State& state) {
             .AddBehaviour<PtdGroundable>()
             .m_groundArea = scene.main->Find("ground" + std::to_string(i));
     for (int i = 0; i < 499; ++i) {
-        Platform::Node& node = scene.Add("obj" + std::to_string(i), {float(i % 25) * 20 - 250, float(i / 25) * 40 - 400},
-                                         {16, 16});
+        Platform::Node& node = scene.Add("obj" + std::to_string(i),
+                                         {float(i % 25) * 20 - 250, float(i / 25) * 40 - 400}, {16, 16});
         if (i < 50)
             BenchScene::AddCollider(node, "area" + std::to_string(i));
         else if (i < 70)
@@ -143,7 +147,8 @@ void DragFrame(benchmark::State& state) {
             node.AddBehaviour<PtdComponentActive>();
     }
     scene.Start();
-    for (int i = 50; i < 70; ++i) scene.game->ProcessComponentInteraction(*scene.game->GetObjectById("obj" + std::to_string(i)));
+    for (int i = 50; i < 70; ++i)
+        scene.game->ProcessComponentInteraction(*scene.game->GetObjectById("obj" + std::to_string(i)));
     // canvas (0, 0) is screen (270, 480); the drag begins 6 pixels on
     scene.Pointer(Platform::RawPointer::Type::Down, {270, 480});
     scene.Pointer(Platform::RawPointer::Type::Move, {276, 480});
@@ -167,8 +172,9 @@ void DropCheck(benchmark::State& state) {
     // only the far, large collider (tested last: far ones go to the back) triggers
     collider.m_collisionTriggers.emplace_back("dropped", "target");
     for (int i = 0; i < 49; ++i)
-        BenchScene::AddCollider(scene.Add("near" + std::to_string(i), {float(i % 7) * 5 - 15, float(i / 7) * 5 - 15}, {60, 60}),
-                                "near" + std::to_string(i));
+        BenchScene::AddCollider(
+            scene.Add("near" + std::to_string(i), {float(i % 7) * 5 - 15, float(i / 7) * 5 - 15}, {60, 60}),
+            "near" + std::to_string(i));
     BenchScene::AddCollider(scene.Add("target", {0, 120}, {300, 300}), "target");
     scene.Start();
     PtdObject& obj = *scene.game->GetObjectById("dropped");

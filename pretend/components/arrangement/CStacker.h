@@ -16,8 +16,8 @@ namespace Pavrel::Pretend {
 class CStacker {
 public:
     // axis 0 = x, 1 = y; direction +1 or -1; time in seconds
-    CStacker(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis, int32_t direction,
-             float spacing, float time);
+    CStacker(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis,
+             int32_t direction, float spacing, float time);
     CStacker() = default;
 
     // A new arrangement in place of the current one, reusing its storage (a stack

@@ -16,8 +16,9 @@ bool ClonePool::Fill(const Platform::Behaviour& owner, std::string_view field, P
         return false;
     }
     if (count < 1 || count > kMaxCount) {
-        AuthoredFault(owner, name, "a pool of " + std::to_string(count) + " images is refused (1 to " +
-                                       std::to_string(kMaxCount) + ")");
+        AuthoredFault(owner, name,
+                      "a pool of " + std::to_string(count) + " images is refused (1 to " +
+                          std::to_string(kMaxCount) + ")");
         return false;
     }
     m_items.reserve(size_t(count));
@@ -41,7 +42,8 @@ void ClonePool::LoadSprites(const Platform::Behaviour& owner, std::string_view f
             const size_t slash = path.rfind('/');
             std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
             if (!m_sprites.try_emplace(name, sprite).second)
-                AuthoredFault(owner, field, "sprite name \"" + name + "\" is in two folders; the first is used");
+                AuthoredFault(owner, field,
+                              "sprite name \"" + name + "\" is in two folders; the first is used");
         }
 }
 
@@ -86,7 +88,8 @@ bool ClonePool::HideFirst() {
 void ApplySizeRule(Platform::Node& image, float nativeSizeRatio, float maxSize) {
     const float r = nativeSizeRatio, m = maxSize;
     if (r <= 0 && m <= 0) return;
-    Platform::Vec2 size = image.image && image.image->sprite ? image.image->sprite->NaturalSize() : image.GetRect().Size();
+    Platform::Vec2 size =
+        image.image && image.image->sprite ? image.image->sprite->NaturalSize() : image.GetRect().Size();
     if (r > 0) size = size * r;
     const float larger = std::max(size.x, size.y);
     if (m > 0 && larger > 0 && !(r > 0 && larger < m)) size = size * (m / larger);

@@ -28,8 +28,8 @@ public:
     // name with i appended, under `parent`. All hidden; the last made is shown
     // first. A count below 1 or above kMaxCount, or a template without an image,
     // is an error line naming `owner` and `field`, and the pool stays empty.
-    bool Fill(const Platform::Behaviour& owner, std::string_view field, Platform::Node* templ, Platform::Node& parent,
-              int32_t count);
+    bool Fill(const Platform::Behaviour& owner, std::string_view field, Platform::Node* templ,
+              Platform::Node& parent, int32_t count);
     // Every sprite of each folder, by the file name of its path; a name already
     // taken by an earlier folder is an error line naming `owner` and `field`.
     void LoadSprites(const Platform::Behaviour& owner, std::string_view field,

@@ -33,8 +33,9 @@ public:
     BaseSenderEv m_clonedEv;
     bool m_hasUndoneEv = false;
     BaseSenderEv m_undoneEv;
-    PLATFORM_FIELDS_BASE(PtdCloneable, PtdComponentActive, m_reference, m_cloneArea, m_spriteFolders, m_maxCount,
-                         m_cloneEvs, m_undoEvs, m_hasClonedEv, m_clonedEv, m_hasUndoneEv, m_undoneEv)
+    PLATFORM_FIELDS_BASE(PtdCloneable, PtdComponentActive, m_reference, m_cloneArea, m_spriteFolders,
+                         m_maxCount, m_cloneEvs, m_undoEvs, m_hasClonedEv, m_clonedEv, m_hasUndoneEv,
+                         m_undoneEv)
 
 private:
     ClonePool m_pool;

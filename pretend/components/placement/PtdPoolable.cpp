@@ -14,7 +14,8 @@ std::string PtdPoolable::ReleaseKey() const { return SaveKeys::PoolableRelease +
 void PtdPoolable::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     for (size_t i = 0; i < m_items.size(); ++i)
-        if (!m_items[i].m_item) AuthoredFault(*this, "m_items[" + std::to_string(i) + "].m_item", "names no object");
+        if (!m_items[i].m_item)
+            AuthoredFault(*this, "m_items[" + std::to_string(i) + "].m_item", "names no object");
     std::erase_if(m_items, [](const PoolItemData& item) { return !item.m_item; });
     if (m_items.empty()) AuthoredFault(*this, "m_items", "the pool has no objects to hand out");
     for (PoolItemData& item : m_items) {
@@ -30,7 +31,8 @@ void PtdPoolable::OnLoaded() {
     if (!owner || !owner->ObjectData()) return;
     for (const std::string& id : owner->ObjectData()->GetStrings(ReleaseKey()))
         for (PoolItemData& item : m_items)
-            if (!item.IsReleased && item.m_item && StringExt::IsEqual(item.m_item->ObjectId(), id)) item.Release();
+            if (!item.IsReleased && item.m_item && StringExt::IsEqual(item.m_item->ObjectId(), id))
+                item.Release();
 }
 
 bool PtdPoolable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -45,7 +47,8 @@ bool PtdPoolable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 
 // The run-out event goes out when a request finds every item handed out.
 void PtdPoolable::ReleaseItem() {
-    const auto next = std::find_if(m_items.begin(), m_items.end(), [](const PoolItemData& item) { return !item.IsReleased; });
+    const auto next = std::find_if(m_items.begin(), m_items.end(),
+                                   [](const PoolItemData& item) { return !item.IsReleased; });
     if (next == m_items.end()) {
         if (m_hasRunOutEv) BroadcastEvent(m_runOutEv);
         return;

@@ -34,8 +34,9 @@ void PtdRespawnable::Reinit() {
     node.SetSiblingIndex(0);
     owner->SetParent(m_originParent.Get());
     if (m_hasRespawnTween) owner->Tweener().PlayExistingTween({std::string_view(m_respawnTweenId)});
-    m_tween = std::make_unique<Tween::CTweenScale>(node, Platform::Vec2{1, 1}, m_respawnTime / 3.0f, m_respawnTime,
-                                                   Tween::Easing::OutBounce, Tween::TargetType::Rect);
+    m_tween =
+        std::make_unique<Tween::CTweenScale>(node, Platform::Vec2{1, 1}, m_respawnTime / 3.0f, m_respawnTime,
+                                             Tween::Easing::OutBounce, Tween::TargetType::Rect);
     m_tween->Start();
 }
 

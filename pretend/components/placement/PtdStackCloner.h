@@ -42,8 +42,8 @@ public:
     Platform::Ref<Platform::Node> m_creamContainer;
     // between stacked items; negative values overlap them
     float m_spacing = -10.0f;
-    PLATFORM_FIELDS_BASE(PtdStackCloner, PtdComponentActive, m_creamRef, m_maxItem, m_spriteFolder, m_cloneEvs,
-                         m_creamContainer, m_spacing)
+    PLATFORM_FIELDS_BASE(PtdStackCloner, PtdComponentActive, m_creamRef, m_maxItem, m_spriteFolder,
+                         m_cloneEvs, m_creamContainer, m_spacing)
 
 private:
     // largest side of a stacked item, in canvas units

@@ -40,8 +40,8 @@ bool PtdStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
-void PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Platform::Node& parentArea, PtdObject& child,
-                           const Platform::Node* childArea) {
+void PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Platform::Node& parentArea,
+                           PtdObject& child, const Platform::Node* childArea) {
     child.IsInAction = true;
     Platform::Node& childNode = child.RootTransform().GetNode();
     const Platform::Ref<Platform::Node> area = &parentArea;
@@ -49,15 +49,15 @@ void PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Platform::N
         childNode.SetParent(&parentArea, true);
         const float duration = ev.m_duration == 0.0f ? kDefaultCentreSlide : ev.m_duration;
         // an object colliding with its own rect has its area at its centre
-        const Platform::Vec2 areaOffset = childArea && childArea != &childNode
-                                              ? childArea->GetRect().AnchoredPosition()
-                                              : Platform::Vec2{};
-        m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, ev.m_offset - areaOffset, duration, m_moveEase,
-                                                          Tween::TargetType::Rect);
+        const Platform::Vec2 areaOffset =
+            childArea && childArea != &childNode ? childArea->GetRect().AnchoredPosition() : Platform::Vec2{};
+        m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, ev.m_offset - areaOffset, duration,
+                                                          m_moveEase, Tween::TargetType::Rect);
         m_tweenMove->SetCompleteCallback([this, sent = ev.m_onStickedEv] { BroadcastEvent(sent); });
     } else {
-        m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, child.RootTransform().AnchoredPosition() + ev.m_offset,
-                                                          ev.m_duration, m_moveEase, Tween::TargetType::Rect);
+        m_tweenMove = std::make_unique<Tween::CTweenMove>(
+            childNode, child.RootTransform().AnchoredPosition() + ev.m_offset, ev.m_duration, m_moveEase,
+            Tween::TargetType::Rect);
         const Platform::Ref<Platform::Node> node = &childNode;
         m_tweenMove->SetCompleteCallback([this, area, node, sent = ev.m_onStickedEv] {
             if (area && node) node->SetParent(area.Get(), true);

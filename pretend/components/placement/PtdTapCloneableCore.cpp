@@ -77,6 +77,11 @@ void PtdTapCloneableCore::ClonedOnTarget(Platform::Node& area, Platform::Vec2 po
     image->GetRect().SetAnchoredPosition(local);
     if (m_hasClonedEv) BroadcastEvent(m_clonedEv);
     if (int32_t(m_pool.Shown().size()) == m_maxCount) BroadcastEvent(m_allReleasedEv);
+    if (PtdParticleController* particles = m_particleController.Get())
+        if (Platform::Node* effectArea = particles->m_area.Get()) {
+            const Platform::Vec3 at = image->GetRect().Position();
+            effectArea->GetRect().SetPosition({at.x, at.y, 0});
+        }
 }
 
 }  // namespace Pavrel::Pretend

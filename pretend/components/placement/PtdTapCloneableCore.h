@@ -10,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Sprite.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/components/effects/PtdParticleController.h"
 #include "pretend/components/placement/ClonePool.h"
 #include "pretend/events/ReceiverEvents.h"
 
@@ -33,6 +34,8 @@ public:
     Platform::Ref<Platform::Node> m_reference;
     std::vector<std::string> m_spriteFolders;
     int32_t m_maxCount = 0;
+    // its area follows each copy placed, so the effect plays there; may be none
+    Platform::Ref<PtdParticleController> m_particleController;
     std::vector<CloneableEv> m_cloneEvs;
     std::vector<BaseReceiverEv> m_undoEvs;
     BaseSenderEv m_spriteSelectedEv;
@@ -42,9 +45,10 @@ public:
     BaseSenderEv m_undoneEv;
     // sent when the last pool image has been placed
     BaseSenderEv m_allReleasedEv;
-    PLATFORM_FIELDS_BASE(PtdTapCloneableCore, PtdComponentActive, m_tapCloneable, m_isAutoPlacement, m_reference,
-                         m_spriteFolders, m_maxCount, m_cloneEvs, m_undoEvs, m_spriteSelectedEv, m_hasClonedEv,
-                         m_clonedEv, m_hasUndoneEv, m_undoneEv, m_allReleasedEv)
+    PLATFORM_FIELDS_BASE(PtdTapCloneableCore, PtdComponentActive, m_tapCloneable, m_isAutoPlacement,
+                         m_reference, m_spriteFolders, m_maxCount, m_particleController, m_cloneEvs,
+                         m_undoEvs, m_spriteSelectedEv, m_hasClonedEv, m_clonedEv, m_hasUndoneEv, m_undoneEv,
+                         m_allReleasedEv)
 
 private:
     void AutoPlacement();

@@ -4,16 +4,16 @@
 #include "pretend/PtdObject.h"
 #include "pretend/components/placement/PtdAttachable.h"
 #include "pretend/components/placement/PtdCloneable.h"
-#include "pretend/components/placement/PtdPoolable.h"
-#include "pretend/components/placement/PtdStackCloner.h"
-#include "pretend/components/placement/PtdTapCloneable.h"
-#include "pretend/components/placement/PtdTapCloneableCore.h"
 #include "pretend/components/placement/PtdDestroyer.h"
 #include "pretend/components/placement/PtdGravityable.h"
 #include "pretend/components/placement/PtdGroundable.h"
 #include "pretend/components/placement/PtdMovable.h"
+#include "pretend/components/placement/PtdPoolable.h"
 #include "pretend/components/placement/PtdRespawnable.h"
+#include "pretend/components/placement/PtdStackCloner.h"
 #include "pretend/components/placement/PtdStickable.h"
+#include "pretend/components/placement/PtdTapCloneable.h"
+#include "pretend/components/placement/PtdTapCloneableCore.h"
 
 namespace Pavrel::Pretend {
 

@@ -7,9 +7,9 @@
 
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::ElementsAre;
-using Platform::Vec2;
 
 namespace {
 
@@ -40,16 +40,19 @@ protected:
 
 TEST_F(Clones, APoolOfThreeShowsTheLastCopyFirstAndTheTemplateLastThenNothing) {
     for (int i = 0; i < 4; ++i) Send("ear", "topping_cherry");
-    EXPECT_THAT(Shown("Canvas/Main/tray"), ElementsAre("topping2", "topping1", "topping")) << "each on top of the last";
+    EXPECT_THAT(Shown("Canvas/Main/tray"), ElementsAre("topping2", "topping1", "topping"))
+        << "each on top of the last";
     EXPECT_THAT(CallsStarting("ear.got:cloned"),
                 ElementsAre("ear.got:cloned@Global", "ear.got:cloned@Global", "ear.got:cloned@Global"));
-    EXPECT_EQ(NodeAt("Canvas/Main/tray").Children().back()->Name(), "topping") << "the latest is drawn on top";
+    EXPECT_EQ(NodeAt("Canvas/Main/tray").Children().back()->Name(), "topping")
+        << "the latest is drawn on top";
     Send("ear", "undone_by_one");  // matches only the prefix record
     EXPECT_THAT(Shown("Canvas/Main/tray"), ElementsAre("topping2", "topping1"));
     Calls().clear();
     Send("ear", "undo");  // matches both undo records
     EXPECT_THAT(Shown("Canvas/Main/tray"), ElementsAre());
-    EXPECT_THAT(CallsStarting("ear.got:undone@"), ElementsAre("ear.got:undone@Global", "ear.got:undone@Global"));
+    EXPECT_THAT(CallsStarting("ear.got:undone@"),
+                ElementsAre("ear.got:undone@Global", "ear.got:undone@Global"));
 }
 
 struct SizeCase {
@@ -70,10 +73,11 @@ TEST_P(SizeRules, TheShownCopyTakesTheRecordsSize) {
 
 INSTANTIATE_TEST_SUITE_P(
     RatioAndMaximum, SizeRules,
-    ::testing::Values(SizeCase{"half100", "topping_sprinkles", {100, 63.636f}},  // 220 x 140 halved, then fitted
-                      SizeCase{"half200", "topping_sprinkles", {110, 70}},       // halved, already below 200
-                      SizeCase{"fit100", "topping_candle", {30.435f, 100}},      // 70 x 230 enlarged to fit
-                      SizeCase{"ear", "topping_choco", {50, 50}}));              // neither: the template's size
+    ::testing::Values(
+        SizeCase{"half100", "topping_sprinkles", {100, 63.636f}},  // 220 x 140 halved, then fitted
+        SizeCase{"half200", "topping_sprinkles", {110, 70}},       // halved, already below 200
+        SizeCase{"fit100", "topping_candle", {30.435f, 100}},      // 70 x 230 enlarged to fit
+        SizeCase{"ear", "topping_choco", {50, 50}}));              // neither: the template's size
 
 TEST_F(Clones, AnUnknownSpriteNameShowsACopyWithoutSprite) {
     Send("ear", "topping_none");
@@ -90,6 +94,9 @@ TEST_F(Clones, TapsPlaceTheSelectedSpriteWhereTappedUntilThePoolIsOut) {
     const Platform::Rect& placed = NodeAt("Canvas/Main/spot_a/piece1").GetRect();
     ExpectNear(placed.AnchoredPosition(), {20, 10});
     ExpectNear(placed.Size(), {44, 60}, 0.01f);
+    const Platform::Vec3 effect = NodeAt("Canvas/Main/sparks/zone").GetRect().Position();
+    // the effect plays on the copy
+    ExpectNear({effect.x, effect.y}, {placed.Position().x, placed.Position().y});
     TapAt({150, -150});
     EXPECT_THAT(CallsStarting("ear.got:all_placed"), ElementsAre("ear.got:all_placed@Global"));
     TapAt({140, -160});
@@ -170,10 +177,12 @@ TEST_F(Clones, ItemsOutWhenTheSceneWasLeftAreOutAgainAndUnknownOnesAreIgnored) {
 }
 
 TEST_F(Clones, PoolSizesBelowOneOrBeyondTheBoundAreRefused) {
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
-                             "clone: Canvas/Main/greedy: m_maxCount: a pool of 5000 images is refused (1 to 4096)"));
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
-                             "clone: Canvas/Main/empty: m_maxCount: a pool of 0 images is refused (1 to 4096)"));
+    EXPECT_TRUE(
+        HasExactLine(Platform::LogLevel::Error,
+                     "clone: Canvas/Main/greedy: m_maxCount: a pool of 5000 images is refused (1 to 4096)"));
+    EXPECT_TRUE(
+        HasExactLine(Platform::LogLevel::Error,
+                     "clone: Canvas/Main/empty: m_maxCount: a pool of 0 images is refused (1 to 4096)"));
     EXPECT_EQ(NodeAt("Canvas/Main/greedy").ChildCount(), 1u) << "nothing was made";
 }
 

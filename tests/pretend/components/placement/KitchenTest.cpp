@@ -8,8 +8,8 @@
 #include "pretend/save/PtdPersister.h"
 #include "tests/pretend/components/touch/TouchPlay.h"
 
-using ::testing::ElementsAre;
 using Platform::Vec2;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -33,7 +33,9 @@ protected:
         EXPECT_NEAR(actual.y, expected.y, tolerance);
     }
     Pavrel::Audio::SfxManager& Sfx() {
-        return *m_engine->PersistentScene().Find("EngineRoot/AudioSystem/SfxManager")->GetBehaviour<Pavrel::Audio::SfxManager>();
+        return *m_engine->PersistentScene()
+                    .Find("EngineRoot/AudioSystem/SfxManager")
+                    ->GetBehaviour<Pavrel::Audio::SfxManager>();
     }
     void BrushStroke() {
         Grab({-200, -300}, {0, 1});

@@ -5,9 +5,9 @@
 
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::ElementsAre;
-using Platform::Vec2;
 
 namespace {
 
@@ -20,7 +20,9 @@ protected:
         Load("stick");
         Calls().clear();
     }
-    void SendFromEar(const std::string& eventId) { Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId)); }
+    void SendFromEar(const std::string& eventId) {
+        Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId));
+    }
     std::string Saved(std::string_view id, std::string_view key) {
         std::string value;
         return Obj(id).ObjectData()->TryGetString(key, value) ? value : "(none)";
