@@ -114,3 +114,24 @@ TEST_F(StickAttach, AnAttachRecordWithoutAnAreaIsAnAuthoringError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tart whose own stick component takes the figs dropped on its top area.
+TEST_F(StickAttach, AStickOnTheLandingObjectPlacesEachDroppedObjectAndKeepsItInItsRecord) {
+    DragTo({-220, 100}, {-190, -330});
+    DragTo({-80, 100}, {-110, -330});
+    EXPECT_EQ(ParentNode("fig_1"), &NodeAt("Canvas/Main/tart/top")) << "the first slide was finished";
+    EXPECT_FALSE(Obj("fig_1").IsInAction);
+    EXPECT_TRUE(Obj("fig_2").IsInAction);
+    RunFrames(61);
+    EXPECT_EQ(ParentNode("fig_2"), &NodeAt("Canvas/Main/tart/top"));
+    EXPECT_FALSE(Obj("fig_2").IsInAction);
+    EXPECT_FALSE(Obj("tart").IsInAction);
+    EXPECT_EQ(Saved("fig_1", "collider_area"), "tart_top");
+    EXPECT_EQ(Saved("fig_2", "collider_area"), "tart_top");
+    EXPECT_EQ(Saved("tart", "collider_area"), "(none)");
+    EXPECT_THAT(CallsStarting("ear.got:fig_in"), ElementsAre("ear.got:fig_in@Global", "ear.got:fig_in@Global"));
+}
+
+}  // namespace
