@@ -6,7 +6,10 @@
 // DropCheck: the drop of an object onto 50 overlapping colliders, from the
 // release to the collision found (the last collider tested is the one that
 // triggers), so that every overlap is tested.
-// Both report the allocations per iteration (the global operator new is counted).
+// CloneAndUndo: a copy shown by a clone event and hidden again by an undo event,
+// and a copy placed at a random point by a selection and taken back, through
+// the scene's broadcast: the pools were filled at start.
+// All report the allocations per iteration (the global operator new is counted).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -29,8 +32,11 @@
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/Registration.h"
+#include "pretend/components/placement/PtdCloneable.h"
 #include "pretend/components/placement/PtdGravityable.h"
 #include "pretend/components/placement/PtdGroundable.h"
+#include "pretend/components/placement/PtdTapCloneable.h"
+#include "pretend/components/placement/PtdTapCloneableCore.h"
 #include "pretend/components/touch/PtdDraggable.h"
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCollisionController.h"
@@ -189,6 +195,67 @@ void DropCheck(benchmark::State& state) {
     ReportAllocations(state, allocations);
 }
 BENCHMARK(DropCheck)->Unit(benchmark::kMicrosecond);
+
+CloneableEv CloneRecord() {
+    CloneableEv record;
+    record.m_type = EventScope::Global;
+    record.m_senderId = "sender";
+    record.m_eventId = "topping_";
+    record.m_compareEvType = Pavrel::ComparisonType::StartsWith;
+    record.m_maxSize = 100;
+    return record;
+}
+
+BaseReceiverEv UndoRecord() {
+    BaseReceiverEv record;
+    record.m_type = EventScope::Global;
+    record.m_senderId = "sender";
+    record.m_eventId = "undo";
+    return record;
+}
+
+void CloneAndUndo(benchmark::State& state) {
+    BenchScene scene;
+    Platform::Node& tray = scene.Add("tray", {0, 0}, {300, 100});
+    Platform::Node& topping = tray.CreateChild("topping");
+    topping.image.emplace();
+    auto& cloneable = tray.AddBehaviour<PtdCloneable>();
+    cloneable.m_reference = &topping;
+    cloneable.m_cloneArea = &tray;
+    cloneable.m_spriteFolders = {"cake"};
+    cloneable.m_maxCount = 64;
+    cloneable.m_cloneEvs = {CloneRecord()};
+    cloneable.m_undoEvs = {UndoRecord()};
+    Platform::Node& board = scene.Add("board", {0, 200}, {10, 10});
+    Platform::Node& piece = board.CreateChild("piece");
+    piece.image.emplace();
+    Platform::Node& spot = scene.Add("spot", {0, -200}, {200, 100});
+    auto& target = spot.AddBehaviour<PtdTapCloneable>();
+    auto& core = board.AddBehaviour<PtdTapCloneableCore>();
+    core.m_isAutoPlacement = true;
+    core.m_reference = &piece;
+    core.m_spriteFolders = {"cake"};
+    core.m_maxCount = 64;
+    core.m_tapCloneable = {&target};
+    core.m_cloneEvs = {CloneRecord()};
+    core.m_undoEvs = {UndoRecord()};
+    Platform::Node& sender = scene.Add("sender", {0, 400}, {10, 10});
+    auto& send = sender.AddBehaviour<PtdComponentActive>();
+    scene.Start();
+    const BaseSenderEv clone("sender", "topping_sprinkles"), undo("sender", "undo");
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = g_allocations;
+        send.BroadcastEvent(clone);
+        send.BroadcastEvent(undo);
+        allocations += g_allocations - before;
+    }
+    send.BroadcastEvent(clone);
+    const Platform::Node* shown = tray.Find("topping63");
+    if (!shown || !shown->ActiveSelf() || !spot.Find("piece63")) state.SkipWithError("nothing was shown");
+    ReportAllocations(state, allocations);
+}
+BENCHMARK(CloneAndUndo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -48,7 +48,7 @@ void ClonePool::LoadSprites(const Platform::Behaviour& owner, std::string_view f
 }
 
 Platform::SpritePtr ClonePool::Sprite(std::string_view name) const {
-    const auto it = m_sprites.find(std::string(name));
+    const auto it = m_sprites.find(name);
     return it == m_sprites.end() ? nullptr : it->second;
 }
 

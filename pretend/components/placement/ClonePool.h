@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,9 +48,15 @@ public:
     const std::vector<Platform::Ref<Platform::Node>>& Shown() const { return m_released; }
 
 private:
+    // looks names up without making a string of them
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     void Hide(const Platform::Ref<Platform::Node>& image);
 
-    std::unordered_map<std::string, Platform::SpritePtr> m_sprites;
+    std::unordered_map<std::string, Platform::SpritePtr, NameHash, std::equal_to<>> m_sprites;
     std::vector<Platform::Ref<Platform::Node>> m_items;
     std::vector<Platform::Ref<Platform::Node>> m_released;
 };
