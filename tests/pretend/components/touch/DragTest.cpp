@@ -217,6 +217,18 @@ TEST_F(Drags, TheWindowLosingTheFocusMidDragEndsItAsAReleaseWhereTheMouseWas) {
     EXPECT_THAT(Heard(), ElementsAre("ear.got:lift@Global", "ear.got:put@Global"));
 }
 
+TEST_F(Drags, AnObjectHiddenMidDragIsLetGoAtTheRelease) {
+    Grab({-150, 350});
+    MoveTo({-100, 350});
+    Obj("crate").GetNode().SetActive(false);
+    Release({-100, 350});
+    EXPECT_FALSE(Obj("crate").IsInAction);
+    Obj("crate").GetNode().SetActive(true);
+    const Vec2 at = PosOf("crate");
+    DragTo(at, at + Vec2{0, -60});
+    EXPECT_LT(PosOf("crate").y, at.y - 40) << "it can be picked up again";
+}
+
 TEST_F(Drags, EachFingerDragsItsOwnObjectAndASecondFingerCannotTakeOne) {
     Grab({-150, 350}, {1, 0}, 1);
     Grab({-180, 50}, {1, 0}, 2);
