@@ -8,15 +8,14 @@
 
 namespace Pavrel::Pretend {
 
-bool ClonePool::Fill(const Platform::Behaviour& owner, std::string_view field, Platform::Node* templ,
-                     Platform::Node& parent, int32_t count) {
-    const std::string name(field);
+bool ClonePool::Fill(const Platform::Behaviour& owner, std::string_view templateField, Platform::Node* templ,
+                     std::string_view countField, int32_t count, Platform::Node& parent) {
     if (!templ || !templ->image) {
-        AuthoredFault(owner, "m_reference", "no template image to clone");
+        AuthoredFault(owner, templateField, "no template image to clone");
         return false;
     }
     if (count < 1 || count > kMaxCount) {
-        AuthoredFault(owner, name,
+        AuthoredFault(owner, countField,
                       "a pool of " + std::to_string(count) + " images is refused (1 to " +
                           std::to_string(kMaxCount) + ")");
         return false;

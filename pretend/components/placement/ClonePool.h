@@ -27,10 +27,11 @@ public:
 
     // Image 0 is the template itself; image i > 0 a copy named the template's
     // name with i appended, under `parent`. All hidden; the last made is shown
-    // first. A count below 1 or above kMaxCount, or a template without an image,
-    // is an error line naming `owner` and `field`, and the pool stays empty.
-    bool Fill(const Platform::Behaviour& owner, std::string_view field, Platform::Node* templ,
-              Platform::Node& parent, int32_t count);
+    // first. A template without an image (an error line naming `templateField`),
+    // or a count below 1 or above kMaxCount (naming `countField`), leaves the
+    // pool empty.
+    bool Fill(const Platform::Behaviour& owner, std::string_view templateField, Platform::Node* templ,
+              std::string_view countField, int32_t count, Platform::Node& parent);
     // Every sprite of each folder, by the file name of its path; a name already
     // taken by an earlier folder is an error line naming `owner` and `field`.
     void LoadSprites(const Platform::Behaviour& owner, std::string_view field,

@@ -9,7 +9,7 @@ void PtdCloneable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_pool.LoadSprites(*this, "m_spriteFolders", m_spriteFolders);
     if (!m_cloneArea) return AuthoredFault(*this, "m_cloneArea", "no area to hold the copies");
-    m_ready = m_pool.Fill(*this, "m_maxCount", m_reference.Get(), *m_cloneArea, m_maxCount);
+    m_ready = m_pool.Fill(*this, "m_reference", m_reference.Get(), "m_maxCount", m_maxCount, *m_cloneArea);
 }
 
 bool PtdCloneable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

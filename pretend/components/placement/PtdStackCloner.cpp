@@ -16,7 +16,7 @@ void PtdStackCloner::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     m_gestureHandler->SetTappable();
     m_gestureHandler->OnTapListeners.Add(this, [this](Platform::Vec2 pos) { OnTap(pos); });
     if (!m_creamContainer) return AuthoredFault(*this, "m_creamContainer", "no container for the stack");
-    m_ready = m_pool.Fill(*this, "m_maxItem", m_creamRef.Get(), *m_creamContainer, m_maxItem);
+    m_ready = m_pool.Fill(*this, "m_creamRef", m_creamRef.Get(), "m_maxItem", m_maxItem, *m_creamContainer);
     if (!m_ready) return;
     m_rects.reserve(size_t(m_maxItem));
     m_stacker.Reserve(size_t(m_maxItem));

@@ -13,7 +13,7 @@ void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGame
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_rand = MathExtensions::GetRandom();
     m_pool.LoadSprites(*this, "m_spriteFolders", m_spriteFolders);
-    m_ready = m_pool.Fill(*this, "m_maxCount", m_reference.Get(), GetNode(), m_maxCount);
+    m_ready = m_pool.Fill(*this, "m_reference", m_reference.Get(), "m_maxCount", m_maxCount, GetNode());
     for (size_t i = 0; i < m_tapCloneable.size(); ++i) {
         if (PtdTapCloneable* target = m_tapCloneable[i].Get())
             target->InitController(*this);

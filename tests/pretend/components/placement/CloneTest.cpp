@@ -176,7 +176,7 @@ TEST_F(Clones, ItemsOutWhenTheSceneWasLeftAreOutAgainAndUnknownOnesAreIgnored) {
     EXPECT_THAT(CallsStarting("ear.got:out"), ElementsAre("ear.got:out_b@Global"));
 }
 
-TEST_F(Clones, PoolSizesBelowOneOrBeyondTheBoundAreRefused) {
+TEST_F(Clones, PoolSizesOutOfBoundsAndMissingTemplatesAreRefused) {
     EXPECT_TRUE(
         HasExactLine(Platform::LogLevel::Error,
                      "clone: Canvas/Main/greedy: m_maxCount: a pool of 5000 images is refused (1 to 4096)"));
@@ -184,6 +184,8 @@ TEST_F(Clones, PoolSizesBelowOneOrBeyondTheBoundAreRefused) {
         HasExactLine(Platform::LogLevel::Error,
                      "clone: Canvas/Main/empty: m_maxCount: a pool of 0 images is refused (1 to 4096)"));
     EXPECT_EQ(NodeAt("Canvas/Main/greedy").ChildCount(), 1u) << "nothing was made";
+    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
+                             "clone: Canvas/Main/nocream: m_creamRef: no template image to clone"));
 }
 
 }  // namespace
