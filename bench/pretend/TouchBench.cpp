@@ -17,10 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "audio/Registration.h"
+#include "bench/pretend/AllocationCount.h"
 #include "core/Registration.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -41,18 +41,6 @@
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCollisionController.h"
 #include "tween/Registration.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -161,10 +149,10 @@ void DragFrame(benchmark::State& state) {
     scene.Engine().RunFrame(kFrame);
     size_t allocations = 0, frame = 0;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = PretendBench::Allocations();
         scene.Pointer(Platform::RawPointer::Type::Move, {++frame % 2 ? 310.0f : 340.0f, 480});
         scene.Engine().RunFrame(kFrame);
-        allocations += g_allocations - before;
+        allocations += PretendBench::Allocations() - before;
     }
     if (!scene.game->GetObjectById("dragged")->IsInAction) state.SkipWithError("the drag did not hold");
     ReportAllocations(state, allocations);
@@ -187,10 +175,10 @@ void DropCheck(benchmark::State& state) {
     auto* collisions = scene.game->GetComponentController<PtdCollisionController>();
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = PretendBench::Allocations();
         scene.game->ProcessComponentInteraction(obj);
         collisions->UpdateController(kFrame);
-        allocations += g_allocations - before;
+        allocations += PretendBench::Allocations() - before;
     }
     ReportAllocations(state, allocations);
 }
@@ -245,10 +233,10 @@ void CloneAndUndo(benchmark::State& state) {
     const BaseSenderEv clone("sender", "topping_sprinkles"), undo("sender", "undo");
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = PretendBench::Allocations();
         send.BroadcastEvent(clone);
         send.BroadcastEvent(undo);
-        allocations += g_allocations - before;
+        allocations += PretendBench::Allocations() - before;
     }
     send.BroadcastEvent(clone);
     const Platform::Node* shown = tray.Find("topping63");
@@ -258,5 +246,3 @@ void CloneAndUndo(benchmark::State& state) {
 BENCHMARK(CloneAndUndo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
