@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 
 namespace Pavrel::UI {
 
@@ -16,8 +17,8 @@ void CScreenManager::InitSceneController(Core::ISceneStarter& sceneStarter) {
         if (ViewComponent* component = m_viewComponents[i].Get())
             components.push_back(component);
         else
-            Platform::Log::Error("screen manager " + GetNode().Path() + ": m_viewComponents[" + std::to_string(i) +
-                                 "]: no view component; it is left out");
+            Platform::Log::Error(GetNode().GetScene().Name() + ": " + GetNode().Path() + ": m_viewComponents[" +
+                                 std::to_string(i) + "]: no view component; it is left out");
     }
     m_viewManager->SetupViewComponents(sceneStarter, components);
 }
