@@ -3,8 +3,10 @@
 #include "audio/Registration.h"
 #include "core/Registration.h"
 #include "pretend/Registration.h"
+#include "promo/Registration.h"
 #include "tween/Registration.h"
 #include "ui/ScreenRegistration.h"
+#include "ui/GateRegistration.h"
 
 namespace App {
 
@@ -13,7 +15,9 @@ void RegisterAllBehaviours() {
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
     Pavrel::UI::RegisterScreenBehaviours();
+    Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::Promo::RegisterPromoBehaviours();
 }
 
 }  // namespace App

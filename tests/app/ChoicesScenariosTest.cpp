@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
-#include "tests/app/RunGame.h"
+#include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 
 namespace {
@@ -18,6 +18,8 @@ using nlohmann::json;
 // scripts; the results are read from the tree dump and "ptddata.txt".
 class Scenarios : public ::testing::Test {
 protected:
+    void SetUp() override { Testing::AcceptPrivacyPolicy(m_storage.Path()); }
+
     // One run of the game on this test's storage folder; the dump of its last frame.
     json Play(const std::string& scene, const std::string& script, int frames) {
         const std::string data = PAVREL_TEST_DATA "/app/";
@@ -25,7 +27,7 @@ protected:
                            m_storage.Path().string() + " --scene-file " + data + "scenes/" + scene + ".json --dump " +
                            (m_storage.Path() / "tree.json").string();
         if (!script.empty()) args += " --script " + data + "scripts/" + script + ".json";
-        const AppTesting::GameResult run = AppTesting::RunGame(args);
+        const Testing::ProgramResult run = Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
         return json::parse(Platform::ReadFileText(m_storage.Path() / "tree.json").value_or("null"), nullptr, false);

@@ -3,6 +3,8 @@
 #include "platform/SceneFields.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/touch/PtdDragCol.h"
+#include "pretend/components/touch/PtdDragCounter.h"
+#include "pretend/components/touch/PtdDragCounterReceiver.h"
 #include "pretend/components/touch/PtdDragDrop.h"
 #include "pretend/components/touch/PtdDragSnapBack.h"
 #include "pretend/components/touch/PtdDragStay.h"
@@ -20,6 +22,8 @@ void RegisterTouchComponents() {
     Platform::RegisterBehaviour<PtdDragCol>("PtdDragCol");
     Platform::RegisterBehaviour<PtdDragDrop>("PtdDragDrop");
     Platform::RegisterBehaviour<PtdDragStay>("PtdDragStay");
+    Platform::RegisterBehaviour<PtdDragCounter>("PtdDragCounter");
+    Platform::RegisterBehaviour<PtdDragCounterReceiver>("PtdDragCounterReceiver");
 }
 
 }  // namespace Pavrel::Pretend
