@@ -47,7 +47,7 @@ protected:
     }
     std::vector<std::string> ShownIds() const {
         std::vector<std::string> ids;
-        for (IView* view : Manager().ViewManager()->Showings()) ids.push_back(view->ViewData().m_viewId);
+        for (const auto& view : Manager().ViewManager()->Showings()) ids.push_back(view.Get()->ViewData().m_viewId);
         return ids;
     }
     Announcements log;
@@ -164,6 +164,20 @@ TEST_F(Screens, ShowScreenSwitchesByExactIdOnly) {
     EXPECT_FALSE(Visible("B")) << "letter case counts for view ids";
     Manager().ShowScreen(ViewNavigatorData("C", true, {}));
     EXPECT_TRUE(Visible("C"));
+}
+
+TEST_F(Screens, AViewDestroyedWithItsNodeIsNeverReachedAgain) {
+    Start();
+    Tap(kToB);
+    m_engine->Destroy(NodeAt("Canvas/A"));
+    RunFrames(40);
+    EXPECT_TRUE(Visible("B"));
+    m_engine->Destroy(NodeAt("Canvas/B"));
+    RunFrames(1);
+    Tap(kToB);
+    Tap(kToC);
+    EXPECT_TRUE(Visible("C")) << "the destroyed top of the shown views is passed over";
+    EXPECT_EQ(ShownIds(), std::vector<std::string>{"C"});
 }
 
 TEST_F(Screens, AMissingViewComponentIsReportedAndTheRestSetUp) {
