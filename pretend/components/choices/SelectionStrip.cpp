@@ -12,7 +12,16 @@
 namespace Pavrel::Pretend {
 
 SelectionStrip::SelectionStrip() = default;
-SelectionStrip::~SelectionStrip() = default;
+// the owner's handler may outlive the strip: its callbacks go with it
+SelectionStrip::~SelectionStrip() {
+    PtdObject* owner = Owner();
+    if (!owner || !owner->Gestures()) return;
+    UI::CGestureHandler& gestures = *owner->Gestures();
+    gestures.OnTapListeners.Remove(this);
+    gestures.OnStartSwipeListeners.Remove(this);
+    gestures.OnSwipingListeners.Remove(this);
+    gestures.OnEndSwipeListeners.Remove(this);
+}
 
 void SelectionStrip::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
