@@ -33,7 +33,8 @@ public:
     void UpdateViewManager(float dt) override { m_tweener.Update(dt); }
 
     // Setup on every component in order, then StartView.
-    void SetupViewComponents(Core::ISceneStarter& sceneStarter, const std::vector<ViewComponent*>& components);
+    void SetupViewComponents(Core::ISceneStarter& sceneStarter,
+                             const std::vector<ViewComponent*>& components);
     // Shows the default views; hides the others without telling anyone.
     void StartView();
 

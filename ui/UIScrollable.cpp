@@ -18,8 +18,9 @@ UIScrollable::~UIScrollable() = default;
 
 void UIScrollable::Start() {
     if (!m_reference)
-        Platform::Log::Error(GetNode().GetScene().Name() + ": " + GetNode().Path() +
-                             ": m_reference: no reference rect; the strip ranges over the screen's width only");
+        Platform::Log::Error(
+            GetNode().GetScene().Name() + ": " + GetNode().Path() +
+            ": m_reference: no reference rect; the strip ranges over the screen's width only");
     m_rect = &GetRect();
     Platform::Node* root = &GetNode();
     while (root->Parent()) root = root->Parent();

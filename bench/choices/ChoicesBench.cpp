@@ -59,17 +59,20 @@ public:
         Pavrel::Audio::RegisterBehaviours();
         Pavrel::UI::RegisterScreenBehaviours();
         Pavrel::Pretend::RegisterBehaviours();
-        m_folder = std::filesystem::temp_directory_path() / ("pavrel-bench-choices-" + std::to_string(::getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() / ("pavrel-bench-choices-" + std::to_string(::getpid()));
         const std::filesystem::path built = PAVREL_CONTENT_DIR;
         std::filesystem::create_directories(m_folder / "content/sprites/strip");
         for (const char* part : {"templates", "scenes", "sounds"})
             std::filesystem::create_directory_symlink(built / part, m_folder / "content" / part);
         for (const auto& entry : std::filesystem::directory_iterator(built / "sprites"))
-            std::filesystem::create_directory_symlink(entry.path(), m_folder / "content/sprites" / entry.path().filename());
+            std::filesystem::create_directory_symlink(entry.path(),
+                                                      m_folder / "content/sprites" / entry.path().filename());
         for (int i = 0; i < kStripItems; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "item%03d.png", i);
-            std::filesystem::create_symlink(built / "sprites/ui/star.png", m_folder / "content/sprites/strip" / name);
+            std::filesystem::create_symlink(built / "sprites/ui/star.png",
+                                            m_folder / "content/sprites/strip" / name);
         }
     }
     ~BenchContent() {
@@ -103,9 +106,10 @@ private:
 
 void Report(benchmark::State& state, size_t allocations) {
     // share of a 60 Hz frame, percent: 100 * (seconds per frame) / (1 / 60 s)
-    state.counters["budget_%"] = benchmark::Counter(1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate |
-                                                                      benchmark::Counter::kInvert);
-    state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["budget_%"] = benchmark::Counter(
+        1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // The pretend frame pass of a scene whose one object is the strip (its scroll
@@ -127,21 +131,23 @@ void StripScrollAndGlide(benchmark::State& state) {
            {"m_hasSelectedEv", true},
            {"m_senderId", "strip"}},
           {{"type", "PtdStackable"}, {"m_spacing", 20}, {"m_duration", 0.2}}}},
-        {"children", {{{"name", "item"}, {"rect", {{"sizeDelta", {80, 80}}}}, {"image", {{"sprite", "ui/white"}}}}}}};
-    const json children = {
-        {{"name", "Game"},
-         {"behaviours",
-          {{{"type", "PtdGameController"},
-            {"m_screenId", "bench"},
-            {"m_mainScreen", "Canvas/Main"},
-            {"m_objectRoot", "Canvas/Main"},
-            {"m_layerGroup", "Canvas/Main"}}}}},
-        {{"name", "Main"},
-         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-         {"children", {strip}}}};
+        {"children",
+         {{{"name", "item"}, {"rect", {{"sizeDelta", {80, 80}}}}, {"image", {{"sprite", "ui/white"}}}}}}};
+    const json children = {{{"name", "Game"},
+                            {"behaviours",
+                             {{{"type", "PtdGameController"},
+                               {"m_screenId", "bench"},
+                               {"m_mainScreen", "Canvas/Main"},
+                               {"m_objectRoot", "Canvas/Main"},
+                               {"m_layerGroup", "Canvas/Main"}}}}},
+                           {{"name", "Main"},
+                            {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                            {"children", {strip}}}};
     Platform::Engine& engine = content.Start(children, "Canvas/Game");
-    auto& game = *engine.ActiveScene().Find("Canvas/Game")->GetBehaviour<Pavrel::Pretend::PtdGameController>();
-    auto& selection = *engine.ActiveScene().Find("Canvas/Main/strip")->GetBehaviour<Pavrel::Pretend::PtdSelection>();
+    auto& game =
+        *engine.ActiveScene().Find("Canvas/Game")->GetBehaviour<Pavrel::Pretend::PtdGameController>();
+    auto& selection =
+        *engine.ActiveScene().Find("Canvas/Main/strip")->GetBehaviour<Pavrel::Pretend::PtdSelection>();
     if (engine.ActiveScene().Find("Canvas/Main/strip")->ChildCount() != size_t(kStripItems)) std::abort();
     for (int i = 0; i < 30; ++i) game.UpdateSceneController(kFrame);  // the stack settles
 
@@ -174,15 +180,18 @@ json TweeningView(const std::string& id, bool isDefault) {
               {{{"type", "TweenScale"},
                 {"m_tweenData", {{"m_id", "onshowscreen"}}},
                 {"m_type", "Rect"},
-                {"m_scaleData", {{{"m_scale", {1, 1}}, {"m_tween", {{"m_timeData", {{"m_duration", 0.3}}}}}}}}},
+                {"m_scaleData",
+                 {{{"m_scale", {1, 1}}, {"m_tween", {{"m_timeData", {{"m_duration", 0.3}}}}}}}}},
                {{"type", "TweenScale"},
                 {"m_tweenData", {{"m_id", "onhidescreen"}}},
                 {"m_type", "Rect"},
-                {"m_scaleData", {{{"m_scale", {0.2, 0.2}}, {"m_tween", {{"m_timeData", {{"m_duration", 0.3}}}}}}}}}}}});
-    return {{"name", id},
-            {"rect", {{"sizeDelta", {540, 960}}}},
-            {"behaviours", {{{"type", "CScreen"}, {"m_data", {{"m_viewId", id}, {"m_isDefault", isDefault}}}}}},
-            {"children", nodes}};
+                {"m_scaleData",
+                 {{{"m_scale", {0.2, 0.2}}, {"m_tween", {{"m_timeData", {{"m_duration", 0.3}}}}}}}}}}}});
+    return {
+        {"name", id},
+        {"rect", {{"sizeDelta", {540, 960}}}},
+        {"behaviours", {{{"type", "CScreen"}, {"m_data", {{"m_viewId", id}, {"m_isDefault", isDefault}}}}}},
+        {"children", nodes}};
 }
 
 // The screen manager's frame (its tween chain) while views A and B take turns:
@@ -191,8 +200,7 @@ void ScreenSwitch(benchmark::State& state) {
     BenchContent content;
     const json children = {
         {{"name", "Screens"},
-         {"behaviours",
-          {{{"type", "CScreenManager"}, {"m_viewComponents", {"Canvas/A", "Canvas/B"}}}}}},
+         {"behaviours", {{{"type", "CScreenManager"}, {"m_viewComponents", {"Canvas/A", "Canvas/B"}}}}}},
         TweeningView("A", true),
         TweeningView("B", false)};
     Platform::Engine& engine = content.Start(children, "Canvas/Screens");

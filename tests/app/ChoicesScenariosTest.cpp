@@ -24,16 +24,18 @@ protected:
     json Play(const std::string& scene, const std::string& script, int frames) {
         const std::string data = PAVREL_TEST_DATA "/app/";
         std::string args = "--headless --frames " + std::to_string(frames) + " --storage " +
-                           m_storage.Path().string() + " --scene-file " + data + "scenes/" + scene + ".json --dump " +
-                           (m_storage.Path() / "tree.json").string();
+                           m_storage.Path().string() + " --scene-file " + data + "scenes/" + scene +
+                           ".json --dump " + (m_storage.Path() / "tree.json").string();
         if (!script.empty()) args += " --script " + data + "scripts/" + script + ".json";
         const Testing::ProgramResult run = Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args);
         EXPECT_EQ(run.status, 0) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-        return json::parse(Platform::ReadFileText(m_storage.Path() / "tree.json").value_or("null"), nullptr, false);
+        return json::parse(Platform::ReadFileText(m_storage.Path() / "tree.json").value_or("null"), nullptr,
+                           false);
     }
     json SaveFile() const {
-        return json::parse(Platform::ReadFileText(m_storage.Path() / "ptddata.txt").value_or("null"), nullptr, false);
+        return json::parse(Platform::ReadFileText(m_storage.Path() / "ptddata.txt").value_or("null"), nullptr,
+                           false);
     }
     // The value under `key` in the saved record ("m_records" or "m_processedRecords"), or "<none>".
     std::string Saved(const char* record, const std::string& key) const {
@@ -53,7 +55,9 @@ protected:
     static float X(const json& tree, const std::string& path) {
         return NodeAt(tree, path)["rect"]["anchoredPosition"][0].get<float>();
     }
-    static bool Active(const json& tree, const std::string& path) { return NodeAt(tree, path)["active"].get<bool>(); }
+    static bool Active(const json& tree, const std::string& path) {
+        return NodeAt(tree, path)["active"].get<bool>();
+    }
 
     Testing::TempFolder m_storage;
 };
@@ -105,7 +109,8 @@ TEST_P(ScreenScenarios, NavigatorTapsSwitchViewsAndATapDuringASwitchIsRefused) {
     EXPECT_EQ(Active(tree, "Canvas/A"), c.aShown);
     EXPECT_EQ(Active(tree, "Canvas/B"), c.bShown);
     EXPECT_EQ(Active(tree, "Canvas/B_badge"), c.bShown);
-    EXPECT_EQ(NodeAt(tree, "Canvas/B/panel")["rect"]["localScale"][0].get<float>(), 2.0f) << "B's show tween played";
+    EXPECT_EQ(NodeAt(tree, "Canvas/B/panel")["rect"]["localScale"][0].get<float>(), 2.0f)
+        << "B's show tween played";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScreenScenarios,

@@ -4,8 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Rect.h"
-#include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/PtdObject.h"
+#include "pretend/components/touch/AuthoredFault.h"
 #include "ui/CGestureHandler.h"
 #include "util/ImageExtensions.h"
 
@@ -49,7 +49,8 @@ void SelectionStrip::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     const std::vector<Platform::SpritePtr> sprites =
         Platform::Engine::Current().GetResources().GetSpritesInFolder(m_spriteFolder);
     if (sprites.empty()) {
-        AuthoredFault(*this, "m_spriteFolder", "no sprites in \"" + m_spriteFolder + "\"; the strip has no items");
+        AuthoredFault(*this, "m_spriteFolder",
+                      "no sprites in \"" + m_spriteFolder + "\"; the strip has no items");
         return;
     }
     for (size_t i = 0; i < sprites.size(); ++i) MakeItem(i, sprites[i]);

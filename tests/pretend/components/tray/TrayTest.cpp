@@ -26,7 +26,8 @@ protected:
 TEST_F(Tray, ASwipeOnTheBackgroundScrollsTheTrayWithAGlideWithinItsLimits) {
     Drag({170, 480}, {20, 480}, 3);
     const float released = TrayX();
-    EXPECT_NEAR(released, -100.0f, 5.0f) << "the first move begins the drag, the other two move the tray, each once";
+    EXPECT_NEAR(released, -100.0f, 5.0f)
+        << "the first move begins the drag, the other two move the tray, each once";
     Settle();
     EXPECT_LT(TrayX(), released) << "it glides on";
     // starting where the tray still is when it nears its end
