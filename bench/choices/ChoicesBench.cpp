@@ -18,6 +18,7 @@
 #include "audio/Registration.h"
 #include "core/Registration.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -112,11 +113,9 @@ void Report(benchmark::State& state, size_t allocations) {
         benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 
-// The pretend frame pass of a scene whose one object is the strip (its scroll
-// and its stack holding 200 items), with a finger moving 6 pixels a frame for 30
-// frames, then 30 frames of glide, the direction turning every second.
-void StripScrollAndGlide(benchmark::State& state) {
-    BenchContent content;
+// A pretend scene whose one object is a strip of kStripItems items from the
+// sprite folder "strip", laid out by a stack.
+json StripScene() {
     const json strip = {
         {"name", "strip"},
         {"rect", {{"sizeDelta", {30000, 200}}}},
@@ -133,7 +132,7 @@ void StripScrollAndGlide(benchmark::State& state) {
           {{"type", "PtdStackable"}, {"m_spacing", 20}, {"m_duration", 0.2}}}},
         {"children",
          {{{"name", "item"}, {"rect", {{"sizeDelta", {80, 80}}}}, {"image", {{"sprite", "ui/white"}}}}}}};
-    const json children = {{{"name", "Game"},
+    return {{{"name", "Game"},
                             {"behaviours",
                              {{{"type", "PtdGameController"},
                                {"m_screenId", "bench"},
@@ -143,7 +142,14 @@ void StripScrollAndGlide(benchmark::State& state) {
                            {{"name", "Main"},
                             {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
                             {"children", {strip}}}};
-    Platform::Engine& engine = content.Start(children, "Canvas/Game");
+}
+
+// The pretend frame pass of a scene whose one object is the strip (its scroll
+// and its stack holding 200 items), with a finger moving 6 pixels a frame for 30
+// frames, then 30 frames of glide, the direction turning every second.
+void StripScrollAndGlide(benchmark::State& state) {
+    BenchContent content;
+    Platform::Engine& engine = content.Start(StripScene(), "Canvas/Game");
     auto& game =
         *engine.ActiveScene().Find("Canvas/Game")->GetBehaviour<Pavrel::Pretend::PtdGameController>();
     auto& selection =
@@ -168,6 +174,33 @@ void StripScrollAndGlide(benchmark::State& state) {
     Report(state, allocations);
 }
 BENCHMARK(StripScrollAndGlide)->Unit(benchmark::kMicrosecond);
+
+// The whole engine frame around it (pointer input through the node's relay and
+// the gesture handler, behaviours, routines; no drawing): the finger goes down,
+// moves 6 pixels a frame for 30 frames and lifts, and the strip glides for 30.
+void StripEngineFrame(benchmark::State& state) {
+    BenchContent content;
+    Platform::Engine& engine = content.Start(StripScene(), "Canvas/Game");
+    for (int i = 0; i < 30; ++i) engine.RunFrame(kFrame);
+
+    size_t allocations = 0;
+    long frame = 0;
+    float x = 270.0f;
+    for (auto _ : state) {
+        const long phase = frame % 60;
+        const float direction = (frame / 60) % 2 == 0 ? -1.0f : 1.0f;
+        using Type = Platform::RawPointer::Type;
+        if (phase == 0) engine.GetInput().PushPointer({Type::Down, 0, {x, 480}});
+        if (phase > 0 && phase < 30) engine.GetInput().PushPointer({Type::Move, 0, {x += 6.0f * direction, 480}});
+        if (phase == 30) engine.GetInput().PushPointer({Type::Up, 0, {x, 480}});
+        const size_t before = g_allocations;
+        engine.RunFrame(kFrame);
+        allocations += g_allocations - before;
+        ++frame;
+    }
+    Report(state, allocations);
+}
+BENCHMARK(StripEngineFrame)->Unit(benchmark::kMicrosecond);
 
 json TweeningView(const std::string& id, bool isDefault) {
     json nodes = json::array();
