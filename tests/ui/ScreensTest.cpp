@@ -187,6 +187,17 @@ TEST_F(Screens, AViewDestroyedWithItsNodeIsNeverReachedAgain) {
     EXPECT_EQ(ShownIds(), std::vector<std::string>{"C"});
 }
 
+TEST_F(Screens, ANodeOfAViewDestroyedBeforeTheSwitchTakesItsTweenWithIt) {
+    Start();
+    m_engine->Destroy(NodeAt("Canvas/B/panel"));
+    RunFrames(1);
+    Tap(kToB);
+    EXPECT_TRUE(Visible("B"));
+    EXPECT_EQ(log.heard, std::vector<std::string>{"A:WillDisappear"}) << "B has no show tween left";
+    RunFrames(20);
+    EXPECT_FALSE(Visible("A"));
+}
+
 TEST_F(Screens, AMissingViewComponentIsReportedAndTheRestSetUp) {
     Load("screens", {{"\"Canvas/HideA\"]", "\"Canvas/B_badge\"]"}});
     EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "m_viewComponents"));
