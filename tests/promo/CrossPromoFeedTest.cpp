@@ -3,11 +3,14 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tests/promo/LoopbackServer.h"
+#include "tests/common/LoopbackServer.h"
 #include "tests/promo/PromoFixture.h"
 
 namespace PromoTesting {
 namespace {
+
+using Testing::Answer;
+using Testing::LoopbackServer;
 
 constexpr const char* kEmptyFeed = R"({"banners":[],"popups":[]})";
 constexpr const char* kBanner = "EngineRoot/CrossPromo/Banner";
