@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Rect.h"
 #include "tests/common/LoopbackServer.h"
 #include "tests/promo/PromoFixture.h"
 
@@ -69,6 +70,22 @@ TEST_F(FeedTest, AGoodFeedIsStoredWithItsPicturesAndShownOnTheBanner) {
     // two icons spread evenly along the strip, mirror images about its centre
     EXPECT_NEAR(banner.Find("Icon0")->GetRect().AnchoredPosition().x,
                 -banner.Find("Icon1")->GetRect().AnchoredPosition().x, 0.01f);
+}
+
+TEST_F(FeedTest, TheAmazonBuildReadsItsOwnFeedAndCaptionsIconsAsNew) {
+    PatchTemplate("CrossPromo.json", "https://feed.sweet-treats.invalid/crosspromo/amazon.json",
+                  m_server.Url("/amazon.json"));
+    PatchTemplate("GameSystem.json", R"("m_active": true)", R"("m_active": true, "IsAmazon": true)");
+    m_server.Set("/amazon.json", {200, WithBase(TwoBanners())});
+    ServeIcons({"/icons/a.png", "/icons/b.png", "/icons/p.png"});
+    Start();
+    WaitDownloads();
+    EXPECT_EQ(m_server.Hits("/feed.json"), 0);
+    EXPECT_EQ(Stored("crosspromo.txt"), WithBase(TwoBanners()));
+    const Platform::Node& caption = *Persistent(kBanner).Find("Icon0/Holder/Caption");
+    EXPECT_EQ(caption.Child(0)->text->text, "New!");
+    EXPECT_FLOAT_EQ(caption.GetRect().Size().x, 40.0f);
+    EXPECT_FLOAT_EQ(caption.GetRect().Size().y, 30.0f);
 }
 
 TEST_F(FeedTest, TheSameFeedAgainRewritesNothingAndFetchesNoPictureTwice) {
