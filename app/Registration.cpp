@@ -5,6 +5,7 @@
 #include "pretend/Registration.h"
 #include "promo/Registration.h"
 #include "tween/Registration.h"
+#include "ui/ScreenRegistration.h"
 #include "ui/GateRegistration.h"
 
 namespace App {
@@ -13,6 +14,7 @@ void RegisterAllBehaviours() {
     Pavrel::Core::RegisterBehaviours();
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
+    Pavrel::UI::RegisterScreenBehaviours();
     Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
     Pavrel::Promo::RegisterPromoBehaviours();

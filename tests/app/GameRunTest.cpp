@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "platform/Files.h"
+#include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 
 namespace {
-struct GameResult {
-    int status;
-    std::string output;
-};
+using GameResult = Testing::ProgramResult;
 
 // Runs the game binary with `args`, standard error folded into the output.
 GameResult RunGame(const std::string& args) {
-    const std::string command = std::string(PAVREL_GAME_BINARY) + " " + args + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    GameResult run{-1, {}};
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args);
 }
 
 constexpr const char* kDefaults =
@@ -72,4 +61,34 @@ TEST(GameRun, BadCommandLinesExitWithStatusTwo) {
         const GameResult run = RunGame(args);
         EXPECT_EQ(run.status, 2) << args << "\n" << run.output;
     }
+}
+
+TEST(GameRun, StatsReportTheFrameTimesOnQuit) {
+    Testing::TempFolder storage;
+    const auto report = storage.Path() / "stats.json";
+    const GameResult run = RunGame("--headless --frames 30 --storage " + storage.Path().string() + " --stats " +
+                                   report.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto j = nlohmann::json::parse(Platform::ReadFileText(report).value_or(""), nullptr, false);
+    ASSERT_TRUE(j.is_object()) << "no report";
+    EXPECT_EQ(j["frames"], 30);
+    for (const char* series : {"frame_ms", "update_ms", "draw_ms", "present_ms", "draw_calls"}) {
+        ASSERT_TRUE(j[series].is_object()) << series;
+        const double median = j[series]["median"], p95 = j[series]["p95"], p99 = j[series]["p99"],
+                     worst = j[series]["worst"];
+        EXPECT_LE(median, p95) << series;
+        EXPECT_LE(p95, p99) << series;
+        EXPECT_LE(p99, worst) << series;
+    }
+    EXPECT_GT(j["frame_ms"]["worst"].get<double>(), 0);
+    EXPECT_GT(j["peak_resident_mb"].get<double>(), 1);
+    EXPECT_FALSE(std::filesystem::exists(report.string() + ".part"));
+}
+
+TEST(GameRun, AnUnwritableStatsFileIsOneErrorLine) {
+    Testing::TempFolder storage;
+    const GameResult run = RunGame("--headless --frames 3 --storage " + storage.Path().string() +
+                                   " --stats " + (storage.Path() / "no/such/folder/stats.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] the frame-time report could not be written"), std::string::npos) << run.output;
 }
