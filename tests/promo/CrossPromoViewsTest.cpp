@@ -42,7 +42,7 @@ class BannerEdge : public Views, public ::testing::WithParamInterface<Edge> {};
 
 TEST_P(BannerEdge, PlacesTheShownIconsEvenlyAlongTheStrip) {
     const Edge& e = GetParam();
-    PatchTemplate("CrossPromo.json", R"("m_position": "top")", std::string(R"("m_position": ")") + e.position + "\"");
+    PatchTemplate("CrossPromo.json", R"("m_position": "bottom")", std::string(R"("m_position": ")") + e.position + "\"");
     SeedStoredFeed(2, 0);
     Start(false);
     RunFrames(2 * 60 + 30);
