@@ -125,6 +125,24 @@ TEST_F(Views, ThePopupStepsThroughItsEntriesAndWrapsAfterTheLast) {
     EXPECT_EQ(shownName(), "crosspromo/p0.png");
 }
 
+TEST_F(Views, PressingAPopupIconWithoutALinkOpensNothingAndMovesOn) {
+    SeedStoredFeed(0, 2);
+    std::ofstream(m_storage.Path() / "crosspromo.txt")
+        << R"({"banners":[],"popups":[{"img":"https://feed.example/p0.png","url":""},)"
+           R"({"img":"https://feed.example/p1.png","url":"https://apps.example/1"}]})";
+    Start(false);
+    Manager().ShowPopup(0, true);
+    RunFrames(20);
+    const Platform::Vec3 at = Persistent(std::string(kPopup) + "/Icon/Holder/Picture").GetRect().Position();
+    for (auto type : {Platform::RawPointer::Type::Down, Platform::RawPointer::Type::Up}) {
+        m_engine->GetInput().PushPointer({type, 0, {at.x, at.y}});
+        RunFrames(1);
+    }
+    EXPECT_EQ(m_engine->PersistentScene().Find("GrownUpGate"), nullptr);
+    EXPECT_FALSE(Persistent(kPopup).ActiveSelf());
+    EXPECT_EQ(Persistent(std::string(kPopup) + "/Icon/Holder/Picture").image->sprite->name, "crosspromo/p1.png");
+}
+
 TEST_F(Views, ThePopupOnlyOpensOnItsScenesUnlessAnyIsAllowed) {
     SeedStoredFeed(0, 1);
     Start(false);
