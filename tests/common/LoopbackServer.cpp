@@ -10,7 +10,8 @@ LoopbackServer::LoopbackServer() {
     m_port = m_server.bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     // a stop before the server runs would be lost, and the join would never end
-    for (int i = 0; i < 1000 && !m_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 1000 && !m_server.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() { Stop(); }
@@ -58,14 +59,15 @@ void LoopbackServer::Handle(const httplib::Request& req, httplib::Response& res)
         return;
     }
     const size_t total = answer.endlessBytes;
-    res.set_chunked_content_provider("application/octet-stream", [this, total](size_t offset, httplib::DataSink& sink) {
-        static const std::string chunk(64 * 1024, 'x');
-        if (offset >= total || m_stopping) {
-            sink.done();
-            return true;
-        }
-        return sink.write(chunk.data(), std::min(chunk.size(), total - offset));
-    });
+    res.set_chunked_content_provider(
+        "application/octet-stream", [this, total](size_t offset, httplib::DataSink& sink) {
+            static const std::string chunk(64 * 1024, 'x');
+            if (offset >= total || m_stopping) {
+                sink.done();
+                return true;
+            }
+            return sink.write(chunk.data(), std::min(chunk.size(), total - offset));
+        });
 }
 
 }  // namespace Testing

@@ -1,11 +1,11 @@
 #pragma once
+#include <httplib.h>
+
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include <httplib.h>
 
 namespace Testing {
 

@@ -1,9 +1,9 @@
 // Web requests through libcurl against a server on loopback: answers arrive on
 // the main thread at the end of a frame, with the caps and time-outs applied.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "platform/CurlHttp.h"
 #include "platform/Http.h"
@@ -71,15 +71,17 @@ TEST_P(CurlHttpCase, EndsAsTheServerAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Platform, CurlHttpCase,
-    ::testing::Values(Case{"Ok", {200, "hello"}, HttpResult::Success, "hello"},
-                      Case{"NotFound", {404, "gone"}, HttpResult::ProtocolError, ""},
-                      Case{"ServerError", {500, "oops"}, HttpResult::ProtocolError, ""},
-                      Case{"RedirectFollowed", {200, "", false, 0, "/ok"}, HttpResult::Success, "hello"},
-                      Case{"RedirectLoop", {200, "", false, 0, "/loop"}, HttpResult::ProtocolError, ""},
-                      Case{"RedirectToAFile", {200, "", false, 0, "file:///etc/hostname"}, HttpResult::ProtocolError, ""},
-                      Case{"AnnouncedBeyondTheCap", {200, std::string(kCap + 1, 'a')}, HttpResult::DataProcessingError, ""},
-                      Case{"StreamedBeyondTheCap", {200, "", false, 64u * 1024 * 1024}, HttpResult::DataProcessingError, ""},
-                      Case{"Stalled", {200, "late", true}, HttpResult::ConnectionError, ""}),
+    ::testing::Values(
+        Case{"Ok", {200, "hello"}, HttpResult::Success, "hello"},
+        Case{"NotFound", {404, "gone"}, HttpResult::ProtocolError, ""},
+        Case{"ServerError", {500, "oops"}, HttpResult::ProtocolError, ""},
+        Case{"RedirectFollowed", {200, "", false, 0, "/ok"}, HttpResult::Success, "hello"},
+        Case{"RedirectLoop", {200, "", false, 0, "/loop"}, HttpResult::ProtocolError, ""},
+        Case{"RedirectToAFile", {200, "", false, 0, "file:///etc/hostname"}, HttpResult::ProtocolError, ""},
+        Case{"AnnouncedBeyondTheCap", {200, std::string(kCap + 1, 'a')}, HttpResult::DataProcessingError, ""},
+        Case{
+            "StreamedBeyondTheCap", {200, "", false, 64u * 1024 * 1024}, HttpResult::DataProcessingError, ""},
+        Case{"Stalled", {200, "late", true}, HttpResult::ConnectionError, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CurlHttpTest, ABodyAtTheCapArrivesWhole) {
@@ -121,7 +123,8 @@ TEST(StubHttp, AnswersFromItsTableAndRecordsWhatWasAsked) {
     Platform::StubHttp web;
     web.Serve("http://feed/a", "abc");
     EXPECT_EQ(Platform::Http::Request("http://feed/a", 10)->Response().body, "abc");
-    EXPECT_EQ(Platform::Http::Request("http://feed/a", 2)->Response().result, HttpResult::DataProcessingError);
+    EXPECT_EQ(Platform::Http::Request("http://feed/a", 2)->Response().result,
+              HttpResult::DataProcessingError);
     EXPECT_EQ(Platform::Http::Request("http://feed/b", 10)->Response().result, HttpResult::ConnectionError);
     EXPECT_EQ(web.Asked().size(), 3u);
 }
