@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/common/AllocationCount.h"
 #include "audio/Registration.h"
 #include "core/Registration.h"
 #include "platform/Engine.h"
@@ -28,18 +28,6 @@
 #include "tween/Registration.h"
 #include "ui/CScreenManager.h"
 #include "ui/ScreenRegistration.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -163,12 +151,12 @@ void StripScrollAndGlide(benchmark::State& state) {
         const long phase = frame % 60;
         const float direction = (frame / 60) % 2 == 0 ? -1.0f : 1.0f;
         const Pavrel::UI::SwipeEventData ev({6.0f * direction, 0}, {270, 480});
-        const size_t before = g_allocations;
+        const size_t before = Bench::Allocations();
         if (phase == 0) selection.OnBeginScroll(ev);
         if (phase < 30) selection.OnScroll(ev);
         if (phase == 30) selection.OnEndScroll(ev);
         game.UpdateSceneController(kFrame);
-        allocations += g_allocations - before;
+        allocations += Bench::Allocations() - before;
         ++frame;
     }
     Report(state, allocations);
@@ -193,9 +181,9 @@ void StripEngineFrame(benchmark::State& state) {
         if (phase == 0) engine.GetInput().PushPointer({Type::Down, 0, {x, 480}});
         if (phase > 0 && phase < 30) engine.GetInput().PushPointer({Type::Move, 0, {x += 6.0f * direction, 480}});
         if (phase == 30) engine.GetInput().PushPointer({Type::Up, 0, {x, 480}});
-        const size_t before = g_allocations;
+        const size_t before = Bench::Allocations();
         engine.RunFrame(kFrame);
-        allocations += g_allocations - before;
+        allocations += Bench::Allocations() - before;
         ++frame;
     }
     Report(state, allocations);
@@ -244,13 +232,13 @@ void ScreenSwitch(benchmark::State& state) {
     size_t allocations = 0;
     bool showB = true;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = Bench::Allocations();
         if (!views.IsTransitioning()) {
             views.SwitchView(showB ? "B" : "A", true);
             showB = !showB;
         }
         screens.UpdateSceneController(kFrame);
-        allocations += g_allocations - before;
+        allocations += Bench::Allocations() - before;
     }
     Report(state, allocations);
 }

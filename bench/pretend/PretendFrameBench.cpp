@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "bench/pretend/AllocationCount.h"
+#include "bench/common/AllocationCount.h"
 #include "core/Registration.h"
 #include "audio/Registration.h"
 #include "platform/Engine.h"
@@ -130,10 +130,10 @@ void ScenePass(benchmark::State& state) {
     const BaseSenderEv ev("bench", "tick");
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = PretendBench::Allocations();
+        const size_t before = Bench::Allocations();
         scene.game->UpdateSceneController(kFrame);
         scene.sender->BroadcastEvent(ev);
-        allocations += PretendBench::Allocations() - before;
+        allocations += Bench::Allocations() - before;
     }
     Report(state, allocations);
 }
@@ -145,10 +145,10 @@ void EngineFrame(benchmark::State& state) {
     const BaseSenderEv ev("bench", "tick");
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = PretendBench::Allocations();
+        const size_t before = Bench::Allocations();
         scene.Engine().RunFrame(kFrame);
         scene.sender->BroadcastEvent(ev);
-        allocations += PretendBench::Allocations() - before;
+        allocations += Bench::Allocations() - before;
     }
     Report(state, allocations);
 }

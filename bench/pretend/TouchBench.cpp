@@ -20,7 +20,7 @@
 #include <string>
 
 #include "audio/Registration.h"
-#include "bench/pretend/AllocationCount.h"
+#include "bench/common/AllocationCount.h"
 #include "core/Registration.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -149,10 +149,10 @@ void DragFrame(benchmark::State& state) {
     scene.Engine().RunFrame(kFrame);
     size_t allocations = 0, frame = 0;
     for (auto _ : state) {
-        const size_t before = PretendBench::Allocations();
+        const size_t before = Bench::Allocations();
         scene.Pointer(Platform::RawPointer::Type::Move, {++frame % 2 ? 310.0f : 340.0f, 480});
         scene.Engine().RunFrame(kFrame);
-        allocations += PretendBench::Allocations() - before;
+        allocations += Bench::Allocations() - before;
     }
     if (!scene.game->GetObjectById("dragged")->IsInAction) state.SkipWithError("the drag did not hold");
     ReportAllocations(state, allocations);
@@ -175,10 +175,10 @@ void DropCheck(benchmark::State& state) {
     auto* collisions = scene.game->GetComponentController<PtdCollisionController>();
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = PretendBench::Allocations();
+        const size_t before = Bench::Allocations();
         scene.game->ProcessComponentInteraction(obj);
         collisions->UpdateController(kFrame);
-        allocations += PretendBench::Allocations() - before;
+        allocations += Bench::Allocations() - before;
     }
     ReportAllocations(state, allocations);
 }
@@ -233,10 +233,10 @@ void CloneAndUndo(benchmark::State& state) {
     const BaseSenderEv clone("sender", "topping_sprinkles"), undo("sender", "undo");
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = PretendBench::Allocations();
+        const size_t before = Bench::Allocations();
         send.BroadcastEvent(clone);
         send.BroadcastEvent(undo);
-        allocations += PretendBench::Allocations() - before;
+        allocations += Bench::Allocations() - before;
     }
     send.BroadcastEvent(clone);
     const Platform::Node* shown = tray.Find("topping63");

@@ -1,4 +1,4 @@
-#include "bench/pretend/AllocationCount.h"
+#include "bench/common/AllocationCount.h"
 
 #include <cstdlib>
 #include <new>
@@ -15,8 +15,8 @@ void* operator new(size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 
-namespace PretendBench {
+namespace Bench {
 
 size_t Allocations() { return g_allocations; }
 
-}  // namespace PretendBench
+}  // namespace Bench
