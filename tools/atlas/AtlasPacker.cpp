@@ -7,6 +7,8 @@
 #include <fstream>
 #include <numeric>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Files.h"
 #include "platform/Png.h"
 
@@ -131,12 +133,13 @@ void Blit(const PackInput& in, const SheetRegion& r, std::vector<uint8_t>& page,
         }
     }
 }
-}  // namespace
 
-PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide) {
+// Packs the inputs listed in `members` onto new pages of `out`.
+void PackGroup(const std::string& folder, const std::vector<PackInput>& inputs, const std::vector<size_t>& members,
+               int maxSide, PackedAtlas& out) {
     std::vector<Block> blocks;
     int widest = 1;
-    for (size_t i = 0; i < inputs.size(); ++i) {
+    for (size_t i : members) {
         blocks.push_back({i, TrimmedBlock(inputs[i])});
         widest = std::max(widest, blocks.back().region.w + 2 * kPad);
     }
@@ -160,22 +163,64 @@ PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>&
         if (cost < bestCost) bestCost = cost, best = std::move(trial), bestPages = pages;
     }
 
-    PackedAtlas out;
-    for (size_t p = 0; p < bestPages.size(); ++p) {
-        const auto [w, h] = bestPages[p];
-        out.index.pages.push_back({folder + "-" + std::to_string(p) + ".png", w, h});
+    const int first = int(out.pages.size());
+    for (const auto& [w, h] : bestPages) {
+        out.index.pages.push_back({folder + "-" + std::to_string(out.pages.size()) + ".png", w, h});
         out.pages.emplace_back(size_t(w) * size_t(h) * 4, 0);
     }
     for (const Block& b : best) {
         const PackInput& in = inputs[b.input];
-        Blit(in, b.region, out.pages[size_t(b.page)], bestPages[size_t(b.page)].first);
-        out.index.sprites[in.name] = {b.page, b.region, in.width, in.height};
+        Blit(in, b.region, out.pages[size_t(first + b.page)], bestPages[size_t(b.page)].first);
+        out.index.sprites[in.name] = {first + b.page, b.region, in.width, in.height};
+    }
+}
+}  // namespace
+
+PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide,
+                        const std::vector<int>& groups) {
+    PackedAtlas out;
+    std::vector<int> order = groups.size() == inputs.size() ? groups : std::vector<int>(inputs.size(), 0);
+    std::vector<int> distinct = order;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (int g : distinct) {
+        std::vector<size_t> members;
+        for (size_t i = 0; i < inputs.size(); ++i)
+            if (order[i] == g) members.push_back(i);
+        PackGroup(folder, inputs, members, maxSide, out);
     }
     return out;
 }
 
+std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir) {
+    std::vector<std::vector<std::string>> out;
+    const auto list = nlohmann::json::parse(Platform::ReadFileText(scenesDir / "build.json").value_or(""), nullptr, false);
+    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) return out;
+    for (const auto& name : list["scenes"]) {
+        out.emplace_back();
+        if (!name.is_string()) continue;
+        const auto scene =
+            nlohmann::json::parse(Platform::ReadFileText(scenesDir / (name.get<std::string>() + ".json")).value_or(""),
+                                  nullptr, false);
+        auto walk = [&](const nlohmann::json& j, auto&& self) -> void {
+            if (j.is_object()) {
+                for (const auto& [key, v] : j.items()) {
+                    if (key == "sprite" && v.is_string()) out.back().push_back(v.template get<std::string>());
+                    self(v, self);
+                }
+            } else if (j.is_array()) {
+                for (const auto& v : j) self(v, self);
+            }
+        };
+        walk(scene, walk);
+    }
+    return out;
+}
+
+
+
 bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs::path& atlasDir, int maxSide,
-                std::string& error) {
+                std::string& error, const std::vector<std::vector<std::string>>& scenes) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(spritesDir / folder, ec))
@@ -196,7 +241,15 @@ bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs:
         }
         inputs.push_back({f.stem().string(), png->width, png->height, std::move(png->rgba)});
     }
-    const PackedAtlas atlas = PackSprites(folder, inputs, maxSide);
+    std::vector<int> groups;
+    for (const PackInput& in : inputs) {
+        const std::string name = folder + "/" + in.name;
+        int g = 0;
+        while (size_t(g) < scenes.size() && std::find(scenes[size_t(g)].begin(), scenes[size_t(g)].end(), name) == scenes[size_t(g)].end())
+            ++g;
+        groups.push_back(g);
+    }
+    const PackedAtlas atlas = PackSprites(folder, inputs, maxSide, groups);
     fs::create_directories(atlasDir, ec);
     auto write = [&](const fs::path& file, const void* data, size_t size) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

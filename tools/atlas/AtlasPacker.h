@@ -25,12 +25,23 @@ struct PackedAtlas {
 // trimmed), pads each block with a copy of its edge, and packs the blocks onto
 // as few and as small pages as fit, no side beyond `maxSide` (a picture larger
 // than that gets a page as large as it needs). Pages are named <folder>-<n>.png.
-PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide);
+// `groups` (one per input, or empty for one group) keeps pictures of different
+// groups on different pages: pictures a scene uses first are paged together, so
+// that a scene uploads little it does not show.
+PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide,
+                        const std::vector<int>& groups = {});
+
+// The sprite names each scene of the build list names (any "sprite" value at
+// any depth), in build order; empty when there is no build list.
+std::vector<std::vector<std::string>> SceneSprites(const std::filesystem::path& scenesDir);
 
 // Packs every picture of <spritesDir>/<folder> and writes the index and pages to
 // <atlasDir>; false with `error` set when a picture cannot be read or a file
 // cannot be written.
+// Pictures are grouped by the first scene of `scenes` that names them; those no
+// scene names come last.
 bool PackFolder(const std::filesystem::path& spritesDir, const std::string& folder,
-                const std::filesystem::path& atlasDir, int maxSide, std::string& error);
+                const std::filesystem::path& atlasDir, int maxSide, std::string& error,
+                const std::vector<std::vector<std::string>>& scenes = {});
 
 }  // namespace Tools

@@ -147,3 +147,29 @@ INSTANTIATE_TEST_SUITE_P(
             "NoSuchPage",
             R"({"pages":[],"sprites":{"dot":{"page":1,"x":0,"y":0,"w":1,"h":1,"trimX":0,"trimY":0,"width":12,"height":10}}})"}),
     [](const auto& info) { return std::string(info.param.first); });
+
+// Pictures a scene shows first share pages with nothing else, so a scene
+// uploads little it does not show; the build list's order decides.
+TEST(ScenePages, PicturesOfEachSceneKeepToTheirOwnPages) {
+    Testing::TempFolder folder;
+    std::ofstream(folder.Path() / "build.json") << R"({ "scenes": ["first", "second"] })";
+    std::ofstream(folder.Path() / "first.json")
+        << R"({ "nodes": [ { "image": { "sprite": "f/a" }, "children": [ { "image": { "sprite": "f/c" } } ] } ] })";
+    std::ofstream(folder.Path() / "second.json")
+        << R"({ "nodes": [ { "behaviours": [ { "sprite": "f/b" } ] }, { "image": { "sprite": "f/a" } } ] })";
+    const auto scenes = Tools::SceneSprites(folder.Path());
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/c"}));
+    EXPECT_EQ(scenes[1], (std::vector<std::string>{"f/b", "f/a"}));
+
+    const std::vector<PackInput> inputs = {Picture("a", 10, 10, 0, 0, 10, 10), Picture("b", 10, 10, 0, 0, 10, 10),
+                                           Picture("c", 10, 10, 0, 0, 10, 10), Picture("d", 10, 10, 0, 0, 10, 10)};
+    // a and c first shown by the first scene, b by the second, d by none
+    const Tools::PackedAtlas atlas = Tools::PackSprites("f", inputs, 256, {0, 1, 0, 2});
+    ASSERT_EQ(atlas.index.pages.size(), 3u);
+    const auto& s = atlas.index.sprites;
+    EXPECT_EQ(s.at("a").page, s.at("c").page);
+    EXPECT_NE(s.at("a").page, s.at("b").page);
+    EXPECT_NE(s.at("b").page, s.at("d").page);
+    EXPECT_NE(s.at("a").page, s.at("d").page);
+}
