@@ -8,6 +8,7 @@
 #include "platform/Parallel.h"
 #include "platform/Png.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -127,7 +128,14 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
         sheets.push_back(loose.back().get());
     }
     if (sheets.empty() || !m_decodeAhead) return;
-    ParallelFor(sheets.size(), kPrefetchThreads, [&](size_t i) { sheets[i]->Load(); });
+    // Premultiplied here, off the drawing thread: a file sheet is dropped once uploaded anyway.
+    ParallelFor(sheets.size(), kPrefetchThreads, [&](size_t i) {
+        SpriteSheet& s = *sheets[i];
+        if (s.Load() && !s.premultiplied) {
+            PremultiplyRgba(s.pixels.data(), size_t(s.width) * size_t(s.height), s.pixels.data());
+            s.premultiplied = true;
+        }
+    });
     for (size_t i = 0; i < files.size(); ++i)
         if (const auto& s = loose[i]; s->HasPixels())
             m_sprites.emplace(files[i], SpriteOn(files[i], s, {0, 0, s->width, s->height, 0, 0}, s->width, s->height));
