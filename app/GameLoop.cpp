@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
+#include "platform/device/AddressOpener.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace App {
@@ -33,6 +34,9 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
 constexpr const char* kTitle = "Sweet Treats";
+
+// the store schemes of the addresses the game links to, besides http and https
+std::vector<std::string> StoreSchemes() { return {"market", "itms-apps"}; }
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -102,6 +106,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // A window that could not open leaves the run headless: no device then.
     std::unique_ptr<AudioHook> audio = sound.get();
     if (wantsWindow && !window) audio = std::make_unique<AudioHook>(options, true);
+    // Headless runs never launch a browser: they log the address.
+    const auto opener = headless ? Platform::AddressOpener::OpenLogging(StoreSchemes())
+                                 : Platform::AddressOpener::OpenDesktop(StoreSchemes());
+    Platform::AddressOpener::SetCurrent(opener.get());
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -156,6 +164,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
         Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());
+    Platform::AddressOpener::SetCurrent(nullptr);
 
     if (screenshot.empty()) return 0;
     if (!written.value_or(false)) {

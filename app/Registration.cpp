@@ -3,7 +3,10 @@
 #include "audio/Registration.h"
 #include "core/Registration.h"
 #include "pretend/Registration.h"
+#include "promo/Registration.h"
 #include "tween/Registration.h"
+#include "ui/ScreenRegistration.h"
+#include "ui/GateRegistration.h"
 
 namespace App {
 
@@ -11,7 +14,10 @@ void RegisterAllBehaviours() {
     Pavrel::Core::RegisterBehaviours();
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
+    Pavrel::UI::RegisterScreenBehaviours();
+    Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::Promo::RegisterPromoBehaviours();
 }
 
 }  // namespace App

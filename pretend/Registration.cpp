@@ -5,6 +5,12 @@
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"
+#include "pretend/components/placement/Registration.h"
+#include "pretend/components/choices/Registration.h"
+#include "pretend/components/touch/Registration.h"
+#include "pretend/components/animation/Registration.h"
+#include "pretend/components/effects/Registration.h"
+#include "pretend/components/sound/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
 #include "pretend/components/visuals/PtdResourceLoadable.h"
@@ -35,6 +41,12 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<PtdTextable>("PtdTextable");
     Platform::RegisterBehaviour<PtdLayerable>("PtdLayerable");
     Platform::RegisterBehaviour<PtdSaveRecord>("PtdSaveRecord");
+    RegisterChoicesComponents();
+    RegisterTouchComponents();
+    RegisterPlacementComponents();
+    RegisterEffectsComponents();
+    RegisterSoundComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace Pavrel::Pretend
