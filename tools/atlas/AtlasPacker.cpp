@@ -192,32 +192,36 @@ PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>&
     return out;
 }
 
-std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir) {
+std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir, const fs::path& templatesDir) {
     std::vector<std::vector<std::string>> out;
-    const auto list = nlohmann::json::parse(Platform::ReadFileText(scenesDir / "build.json").value_or(""), nullptr, false);
-    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) return out;
-    for (const auto& name : list["scenes"]) {
-        out.emplace_back();
-        if (!name.is_string()) continue;
-        const auto scene =
-            nlohmann::json::parse(Platform::ReadFileText(scenesDir / (name.get<std::string>() + ".json")).value_or(""),
-                                  nullptr, false);
+    const auto read = [](const fs::path& file) {
+        return nlohmann::json::parse(Platform::ReadFileText(file).value_or(""), nullptr, false);
+    };
+    const auto collect = [](const nlohmann::json& doc, std::vector<std::string>& names) {
         auto walk = [&](const nlohmann::json& j, auto&& self) -> void {
             if (j.is_object()) {
                 for (const auto& [key, v] : j.items()) {
-                    if (key == "sprite" && v.is_string()) out.back().push_back(v.template get<std::string>());
+                    if (key == "sprite" && v.is_string()) names.push_back(v.template get<std::string>());
                     self(v, self);
                 }
             } else if (j.is_array()) {
                 for (const auto& v : j) self(v, self);
             }
         };
-        walk(scene, walk);
+        walk(doc, walk);
+    };
+    const auto list = read(scenesDir / "build.json");
+    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) return out;
+    for (const auto& name : list["scenes"]) {
+        out.emplace_back();
+        if (name.is_string()) collect(read(scenesDir / (name.get<std::string>() + ".json")), out.back());
     }
+    std::error_code ec;
+    if (!out.empty() && !templatesDir.empty())
+        for (const auto& entry : fs::directory_iterator(templatesDir, ec))
+            if (entry.path().extension() == ".json") collect(read(entry.path()), out.front());
     return out;
 }
-
-
 
 bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs::path& atlasDir, int maxSide,
                 std::string& error, const std::vector<std::vector<std::string>>& scenes) {

@@ -32,8 +32,10 @@ PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>&
                         const std::vector<int>& groups = {});
 
 // The sprite names each scene of the build list names (any "sprite" value at
-// any depth), in build order; empty when there is no build list.
-std::vector<std::vector<std::string>> SceneSprites(const std::filesystem::path& scenesDir);
+// any depth), in build order; empty when there is no build list. The templates
+// (the engine root and the systems it brings) count as the first scene's.
+std::vector<std::vector<std::string>> SceneSprites(const std::filesystem::path& scenesDir,
+                                                   const std::filesystem::path& templatesDir = {});
 
 // Packs every picture of <spritesDir>/<folder> and writes the index and pages to
 // <atlasDir>; false with `error` set when a picture cannot be read or a file

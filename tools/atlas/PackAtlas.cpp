@@ -1,6 +1,6 @@
-// pavrel_atlas <sprites dir> <folder> <atlas dir> [<scenes dir>]: packs the
-// folder's sprites into atlas pages and their index, the sprites each scene of
-// the build list shows first on pages of their own.
+// pavrel_atlas <sprites dir> <folder> <atlas dir> [<scenes dir> [<templates dir>]]:
+// packs the folder's sprites into atlas pages and their index, the sprites each
+// scene of the build list shows first on pages of their own.
 #include <cstdio>
 
 #include "tools/atlas/AtlasPacker.h"
@@ -11,12 +11,13 @@ constexpr int kMaxPageSide = 2048;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: pavrel_atlas <sprites dir> <folder> <atlas dir> [<scenes dir>]\n");
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: pavrel_atlas <sprites dir> <folder> <atlas dir> [<scenes dir> [<templates dir>]]\n");
         return 2;
     }
     std::string error;
-    const auto scenes = argc == 5 ? Tools::SceneSprites(argv[4]) : std::vector<std::vector<std::string>>{};
+    const auto scenes = argc >= 5 ? Tools::SceneSprites(argv[4], argc == 6 ? argv[5] : "")
+                                  : std::vector<std::vector<std::string>>{};
     if (!Tools::PackFolder(argv[1], argv[2], argv[3], kMaxPageSide, error, scenes)) {
         std::fprintf(stderr, "pavrel_atlas: %s\n", error.c_str());
         return 1;

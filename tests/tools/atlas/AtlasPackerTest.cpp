@@ -157,10 +157,12 @@ TEST(ScenePages, PicturesOfEachSceneKeepToTheirOwnPages) {
         << R"({ "nodes": [ { "image": { "sprite": "f/a" }, "children": [ { "image": { "sprite": "f/c" } } ] } ] })";
     std::ofstream(folder.Path() / "second.json")
         << R"({ "nodes": [ { "behaviours": [ { "sprite": "f/b" } ] }, { "image": { "sprite": "f/a" } } ] })";
-    auto scenes = Tools::SceneSprites(folder.Path());
+    std::filesystem::create_directories(folder.Path() / "templates");
+    std::ofstream(folder.Path() / "templates/system.json") << R"({ "nodes": [ { "image": { "sprite": "f/t" } } ] })";
+    auto scenes = Tools::SceneSprites(folder.Path(), folder.Path() / "templates");
     ASSERT_EQ(scenes.size(), 2u);
     for (auto& names : scenes) std::sort(names.begin(), names.end());
-    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/c"}));
+    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/c", "f/t"})) << "templates go with the first scene";
     EXPECT_EQ(scenes[1], (std::vector<std::string>{"f/a", "f/b"}));
 
     const std::vector<PackInput> inputs = {Picture("a", 10, 10, 0, 0, 10, 10), Picture("b", 10, 10, 0, 0, 10, 10),
