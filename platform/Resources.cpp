@@ -63,10 +63,14 @@ const Resources::Atlas* Resources::AtlasOf(const std::string& folder) {
     }
     auto atlas = std::make_unique<Atlas>();
     for (const SpriteAtlas::Page& p : index->pages) {
-        auto sheet = FileSheet(file.parent_path() / p.file);
-        sheet->width = p.width;
-        sheet->height = p.height;
-        atlas->pages.push_back(std::move(sheet));
+        const fs::path page = file.parent_path() / p.file;
+        std::shared_ptr<SpriteSheet>& sheet = m_pages[page.string()];
+        if (!sheet) {
+            sheet = FileSheet(page);
+            sheet->width = p.width;
+            sheet->height = p.height;
+        }
+        atlas->pages.push_back(sheet);
     }
     atlas->index = std::move(*index);
     it->second = std::move(atlas);

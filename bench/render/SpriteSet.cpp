@@ -41,7 +41,7 @@ std::filesystem::path MakeSpriteSet(const std::filesystem::path& dir, int count,
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
     std::string error;
-    if (packed && !Tools::PackFolder(dir / "sprites", "mix", dir / "atlases", kMaxPageSide, error))
+    if (packed && !Tools::PackFolders(dir / "sprites", {"mix"}, dir / "atlases", kMaxPageSide, error))
         std::fprintf(stderr, "bench_render: %s\n", error.c_str());
     return dir;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <numeric>
 
 #include <nlohmann/json.hpp>
@@ -135,7 +136,7 @@ void Blit(const PackInput& in, const SheetRegion& r, std::vector<uint8_t>& page,
 }
 
 // Packs the inputs listed in `members` onto new pages of `out`.
-void PackGroup(const std::string& folder, const std::vector<PackInput>& inputs, const std::vector<size_t>& members,
+void PackGroup(const std::string& prefix, const std::vector<PackInput>& inputs, const std::vector<size_t>& members,
                int maxSide, PackedAtlas& out) {
     std::vector<Block> blocks;
     int widest = 1;
@@ -165,7 +166,7 @@ void PackGroup(const std::string& folder, const std::vector<PackInput>& inputs, 
 
     const int first = int(out.pages.size());
     for (const auto& [w, h] : bestPages) {
-        out.index.pages.push_back({folder + "-" + std::to_string(out.pages.size()) + ".png", w, h});
+        out.index.pages.push_back({prefix + "-" + std::to_string(out.pages.size()) + ".png", w, h});
         out.pages.emplace_back(size_t(w) * size_t(h) * 4, 0);
     }
     for (const Block& b : best) {
@@ -176,7 +177,7 @@ void PackGroup(const std::string& folder, const std::vector<PackInput>& inputs, 
 }
 }  // namespace
 
-PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide,
+PackedAtlas PackSprites(const std::string& prefix, const std::vector<PackInput>& inputs, int maxSide,
                         const std::vector<int>& groups) {
     PackedAtlas out;
     std::vector<int> order = groups.size() == inputs.size() ? groups : std::vector<int>(inputs.size(), 0);
@@ -187,12 +188,12 @@ PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>&
         std::vector<size_t> members;
         for (size_t i = 0; i < inputs.size(); ++i)
             if (order[i] == g) members.push_back(i);
-        PackGroup(folder, inputs, members, maxSide, out);
+        PackGroup(prefix, inputs, members, maxSide, out);
     }
     return out;
 }
 
-std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir, const fs::path& templatesDir) {
+std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir) {
     std::vector<std::vector<std::string>> out;
     const auto read = [](const fs::path& file) {
         return nlohmann::json::parse(Platform::ReadFileText(file).value_or(""), nullptr, false);
@@ -216,44 +217,41 @@ std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir, co
         out.emplace_back();
         if (name.is_string()) collect(read(scenesDir / (name.get<std::string>() + ".json")), out.back());
     }
-    std::error_code ec;
-    if (!out.empty() && !templatesDir.empty())
-        for (const auto& entry : fs::directory_iterator(templatesDir, ec))
-            if (entry.path().extension() == ".json") collect(read(entry.path()), out.front());
     return out;
 }
 
-bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs::path& atlasDir, int maxSide,
-                std::string& error, const std::vector<std::vector<std::string>>& scenes) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(spritesDir / folder, ec))
-        if (entry.path().extension() == ".png") files.push_back(entry.path());
-    if (ec) {
-        error = "cannot list " + (spritesDir / folder).string() + ": " + ec.message();
-        return false;
-    }
-    std::sort(files.begin(), files.end());
+bool PackFolders(const fs::path& spritesDir, const std::vector<std::string>& folders, const fs::path& atlasDir,
+                 int maxSide, std::string& error, const std::vector<std::vector<std::string>>& scenes) {
     std::vector<PackInput> inputs;
-    for (const fs::path& f : files) {
-        const auto bytes = Platform::ReadFileBytes(f);
-        std::string why = "the file cannot be read";
-        auto png = bytes ? Platform::DecodePng(bytes->data(), bytes->size(), &why) : std::nullopt;
-        if (!png) {
-            error = f.string() + ": " + why;
+    std::vector<int> groups;
+    for (size_t f = 0; f < folders.size(); ++f) {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(spritesDir / folders[f], ec))
+            if (entry.path().extension() == ".png") files.push_back(entry.path());
+        if (ec) {
+            error = "cannot list " + (spritesDir / folders[f]).string() + ": " + ec.message();
             return false;
         }
-        inputs.push_back({f.stem().string(), png->width, png->height, std::move(png->rgba)});
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const auto bytes = Platform::ReadFileBytes(file);
+            std::string why = "the file cannot be read";
+            auto png = bytes ? Platform::DecodePng(bytes->data(), bytes->size(), &why) : std::nullopt;
+            if (!png) {
+                error = file.string() + ": " + why;
+                return false;
+            }
+            const std::string name = folders[f] + "/" + file.stem().string();
+            // the first scene that names it, else its folder's own pages
+            size_t g = 0;
+            while (g < scenes.size() && std::find(scenes[g].begin(), scenes[g].end(), name) == scenes[g].end()) ++g;
+            groups.push_back(int(g < scenes.size() ? g : scenes.size() + f));
+            inputs.push_back({name, png->width, png->height, std::move(png->rgba)});
+        }
     }
-    std::vector<int> groups;
-    for (const PackInput& in : inputs) {
-        const std::string name = folder + "/" + in.name;
-        int g = 0;
-        while (size_t(g) < scenes.size() && std::find(scenes[size_t(g)].begin(), scenes[size_t(g)].end(), name) == scenes[size_t(g)].end())
-            ++g;
-        groups.push_back(g);
-    }
-    const PackedAtlas atlas = PackSprites(folder, inputs, maxSide, groups);
+    const PackedAtlas atlas = PackSprites("page", inputs, maxSide, groups);
+    std::error_code ec;
     fs::create_directories(atlasDir, ec);
     auto write = [&](const fs::path& file, const void* data, size_t size) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -266,9 +264,24 @@ bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs:
         const auto png = Platform::EncodePng(atlas.pages[p].data(), page.width, page.height, Platform::PngPixels::Rgba);
         if (!write(atlasDir / page.file, png.data(), png.size())) return false;
     }
-    // the index last: a reader never finds one that names pages not yet written
-    const std::string json = atlas.index.ToJson();
-    return write(atlasDir / (folder + ".json"), json.data(), json.size());
+    // Each folder's index names the pages its sprites lie on; the indexes come
+    // last, so a reader never finds one that names pages not yet written.
+    for (const std::string& folder : folders) {
+        SpriteAtlas index;
+        std::map<int, int> local;
+        const std::string prefix = folder + "/";
+        for (const auto& [name, entry] : atlas.index.sprites) {
+            if (name.rfind(prefix, 0) != 0 || name.find('/', prefix.size()) != std::string::npos) continue;
+            auto [it, added] = local.try_emplace(entry.page, int(index.pages.size()));
+            if (added) index.pages.push_back(atlas.index.pages[size_t(entry.page)]);
+            SpriteAtlas::Entry e = entry;
+            e.page = it->second;
+            index.sprites[name.substr(prefix.size())] = e;
+        }
+        const std::string json = index.ToJson();
+        if (!write(atlasDir / (folder + ".json"), json.data(), json.size())) return false;
+    }
+    return true;
 }
 
 }  // namespace Tools

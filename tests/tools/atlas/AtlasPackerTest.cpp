@@ -119,7 +119,7 @@ TEST_P(AtlasIndex, ServesThePagesOrFallsBackToThePictureFiles) {
     std::ofstream(content / "sprites/f/dot.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     std::string error;
-    ASSERT_TRUE(Tools::PackFolder(content / "sprites", "f", content / "atlases", 64, error)) << error;
+    ASSERT_TRUE(Tools::PackFolders(content / "sprites", {"f"}, content / "atlases", 64, error)) << error;
     if (!GetParam().second.empty()) std::ofstream(content / "atlases/f.json") << GetParam().second;
 
     Resources res(content);
@@ -128,7 +128,7 @@ TEST_P(AtlasIndex, ServesThePagesOrFallsBackToThePictureFiles) {
     EXPECT_EQ(dot->width, 12);
     EXPECT_EQ(dot->height, 10);
     const bool broken = !GetParam().second.empty();
-    EXPECT_EQ(dot->sheet->file.filename(), broken ? "dot.png" : "f-0.png");
+    EXPECT_EQ(dot->sheet->file.filename(), broken ? "dot.png" : "page-0.png");
     EXPECT_EQ(dot->region.w, broken ? 12 : 9);
     EXPECT_EQ(LogHas(LogLevel::Error, "atlas"), broken);
 }
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             R"({"pages":[{"file":"../x.png","width":8,"height":8}],"sprites":{}})"},
         std::pair<const char*, std::string>{
             "BlockOutsideItsPage",
-            R"({"pages":[{"file":"f-0.png","width":8,"height":8}],"sprites":{"dot":{"page":0,"x":4,"y":0,"w":9,"h":8,"trimX":0,"trimY":0,"width":12,"height":10}}})"},
+            R"({"pages":[{"file":"page-0.png","width":8,"height":8}],"sprites":{"dot":{"page":0,"x":4,"y":0,"w":9,"h":8,"trimX":0,"trimY":0,"width":12,"height":10}}})"},
         std::pair<const char*, std::string>{
             "NoSuchPage",
             R"({"pages":[],"sprites":{"dot":{"page":1,"x":0,"y":0,"w":1,"h":1,"trimX":0,"trimY":0,"width":12,"height":10}}})"}),
@@ -157,12 +157,10 @@ TEST(ScenePages, PicturesOfEachSceneKeepToTheirOwnPages) {
         << R"({ "nodes": [ { "image": { "sprite": "f/a" }, "children": [ { "image": { "sprite": "f/c" } } ] } ] })";
     std::ofstream(folder.Path() / "second.json")
         << R"({ "nodes": [ { "behaviours": [ { "sprite": "f/b" } ] }, { "image": { "sprite": "f/a" } } ] })";
-    std::filesystem::create_directories(folder.Path() / "templates");
-    std::ofstream(folder.Path() / "templates/system.json") << R"({ "nodes": [ { "image": { "sprite": "f/t" } } ] })";
-    auto scenes = Tools::SceneSprites(folder.Path(), folder.Path() / "templates");
+    auto scenes = Tools::SceneSprites(folder.Path());
     ASSERT_EQ(scenes.size(), 2u);
     for (auto& names : scenes) std::sort(names.begin(), names.end());
-    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/c", "f/t"})) << "templates go with the first scene";
+    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/c"}));
     EXPECT_EQ(scenes[1], (std::vector<std::string>{"f/a", "f/b"}));
 
     const std::vector<PackInput> inputs = {Picture("a", 10, 10, 0, 0, 10, 10), Picture("b", 10, 10, 0, 0, 10, 10),
