@@ -174,3 +174,31 @@ TEST(ScenePages, PicturesOfEachSceneKeepToTheirOwnPages) {
     EXPECT_NE(s.at("b").page, s.at("d").page);
     EXPECT_NE(s.at("a").page, s.at("d").page);
 }
+
+// A scene's pictures from two folders land on one page, which both folders'
+// indexes name and the sprites share as one sheet (one texture); the rest of
+// each folder keeps to pages of its own.
+TEST(ScenePages, AScenesPicturesShareOneSheetAcrossFolders) {
+    Log::SetEcho(false);
+    Testing::TempFolder content;
+    const auto write = [&](const std::string& name) {
+        const PackInput in = Picture(name, 12, 12, 0, 0, 12, 12);
+        const auto png = EncodePng(in.rgba.data(), in.width, in.height, PngPixels::Rgba);
+        std::filesystem::create_directories((content.Path() / "sprites" / name).parent_path());
+        std::ofstream(content.Path() / "sprites" / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    };
+    for (const char* name : {"a/shown", "a/later", "b/shown", "b/later"}) write(name);
+    std::string error;
+    ASSERT_TRUE(Tools::PackFolders(content.Path() / "sprites", {"a", "b"}, content.Path() / "atlases", 256, error,
+                                   {{"a/shown", "b/shown"}}))
+        << error;
+    Resources res(content.Path());
+    const SpritePtr a = res.GetSprite("a/shown"), b = res.GetSprite("b/shown");
+    const SpritePtr aLater = res.GetSprite("a/later"), bLater = res.GetSprite("b/later");
+    ASSERT_TRUE(a && b && aLater && bLater);
+    EXPECT_EQ(a->sheet, b->sheet);
+    EXPECT_NE(aLater->sheet, a->sheet);
+    EXPECT_NE(aLater->sheet, bLater->sheet);
+    EXPECT_EQ(a->width, 12);
+}
