@@ -169,7 +169,10 @@ class Summary : public benchmark::ConsoleReporter {
 public:
     Summary() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1e3;
+        // with repetitions, the mean stands for them all
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
+                seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1e3;
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;

@@ -68,6 +68,8 @@ bool PtdParticleController::CheckAuthoring() const {
         return false;
     };
     if (!m_template) return fault("m_template", "no particle template");
+    if (m_template.Get() == &GetNode() || m_template->IsAncestorOf(GetNode()))
+        return fault("m_template", m_template->Path() + " holds the controller itself");
     if (!m_template->image) return fault("m_template", m_template->Path() + " has no image");
     if (m_sprites.empty()) return fault("m_sprites", "no sprites");
     for (size_t i = 0; i < m_sprites.size(); ++i)

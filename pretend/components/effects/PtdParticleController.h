@@ -56,7 +56,6 @@ public:
     // Logs "PARTICLE DONE" and hides the node; the particles keep their own state.
     void ParticlesDone();
     const std::vector<Platform::Ref<PtdParticle>>& GetParticles() const { return m_particles; }
-    bool IsAnimated() const { return m_isAnimated; }
 
     ParticleType m_type = ParticleType::Confetti;
     // index i pairs with colour i

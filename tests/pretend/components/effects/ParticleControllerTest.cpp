@@ -216,6 +216,31 @@ TEST_F(ParticlePlay, WithResetOnStartARestartEndsTheRunAndStartsAnother) {
     EXPECT_EQ(DoneLines(), before + 2);
 }
 
+TEST_F(ParticlePlay, ARestartKeepsEachParticlesOwnFlags) {
+    // a splash particle caught in flight is reset to the centre but keeps moving
+    // during its new delay, and when that runs out it is hidden instead of shown
+    Send("go_resetter");
+    Node* flying = nullptr;
+    for (int f = 0; f < 400 && !flying; ++f) {
+        RunFrames(1);
+        for (Node* p : Particles("resetter"))
+            if (p->ActiveSelf() && p->image->color.a >= 1.0f) flying = p;
+    }
+    ASSERT_NE(flying, nullptr);
+    Send("go_resetter");
+    EXPECT_EQ(flying->GetRect().AnchoredPosition(), (Platform::Vec2{0, 0}));
+    EXPECT_EQ(flying->image->color.a, 0.0f);
+    RunFrames(1);
+    EXPECT_NE(flying->GetRect().AnchoredPosition(), (Platform::Vec2{0, 0})) << "still playing: it moves";
+    EXPECT_TRUE(flying->ActiveSelf());
+    float brightest = 0.0f;
+    while (Controller("resetter").ActiveSelf()) {
+        RunFrames(1);
+        brightest = std::max(brightest, flying->image->color.a);
+    }
+    EXPECT_EQ(brightest, 0.0f) << "never shown again in this run";
+}
+
 TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
     // sprites ui/white, ui/circle, ui/star with red, white and blue; the template
     // starts green. The others are clones of particle 0 as it was configured, so a
