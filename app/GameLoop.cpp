@@ -75,6 +75,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     const bool wantsWindow = !headless && !fallback;
     auto sound = std::async(wantsWindow ? std::launch::async : std::launch::deferred,
                             [&] { return std::make_unique<AudioHook>(options, !wantsWindow); });
+    // Closing the sound device waits out one device period: it closes on its own
+    // thread while the rest shuts down, and is waited for last (declared first).
+    std::future<void> soundClosed;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
     if (!headless && !fallback) window = OpenWindow(options, fallback);
@@ -151,7 +154,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
             presented = Seconds();
         }
         stats.AddFrame(presented - start, ran - start, presented - ran);
-        if (window) {
+        // no wait for a next frame that will not come
+        const bool last = engine.QuitRequested() || (frames && long(engine.FrameCount()) >= *frames);
+        if (window && !last) {
             const double spent = Seconds() - start;
             if (spent < kFrameBudget - 0.002) SDL_Delay(Uint32((kFrameBudget - spent) * 1000.0));
         }
@@ -160,6 +165,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         if (renderer) renderer->DrawFrame(engine);
         shoot();
     }
+    soundClosed = std::async(std::launch::async, [closing = std::move(audio)]() mutable { closing.reset(); });
     capture.Finish();
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
