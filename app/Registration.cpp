@@ -2,7 +2,9 @@
 
 #include "audio/Registration.h"
 #include "core/Registration.h"
+#include "gallery/Registration.h"
 #include "pretend/Registration.h"
+#include "promo/permission/Registration.h"
 #include "tween/Registration.h"
 #include "ui/GateRegistration.h"
 
@@ -14,6 +16,8 @@ void RegisterAllBehaviours() {
     Pavrel::Audio::RegisterBehaviours();
     Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::AppPermission::RegisterPermissionBehaviours();
+    Pavrel::InGameGallery::RegisterGalleryBehaviours();
 }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -12,6 +13,10 @@ struct PngImage {
     // straight-alpha RGBA8, top row first
     std::vector<uint8_t> rgba;
 };
+
+// Width and height from a PNG's header alone; none for anything that is not a
+// PNG or is larger than the decoder accepts.
+std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size);
 
 // Decodes PNG bytes; none with `error` set for anything that is not a sane PNG.
 std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr);
