@@ -1,11 +1,13 @@
 #include "gallery/InGameGalleryManager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
+#include "core/StringExt.h"
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/views/InGameGalleryView.h"
 #include "platform/Capture.h"
@@ -72,11 +74,27 @@ void InGameGalleryManager::TakeScreenShot(Platform::Vec2 pos) {
         return;
     }
     m_enable = false;
-    const std::string name = CaptureFileName();
+    const std::string name = FreeName(CaptureFileName());
     capture->CaptureToFile(m_path + name);
     m_persister->AddFile(name, pos);
     KeepNewest();
     StartRoutine(EnableAfterDelay());
+}
+
+std::string InGameGalleryManager::FreeName(const std::string& name) const {
+    // Names have a resolution of one second, and the lock runs on game time,
+    // which need not be the clock's: a taken name gets a number.
+    const auto& images = m_persister->AllImages();
+    auto taken = [&](const std::string& candidate) {
+        std::error_code ec;
+        return std::filesystem::exists(m_path + candidate, ec) ||
+               std::any_of(images.begin(), images.end(),
+                           [&](const GalleryImageData& e) { return StringExt::IsEqual(e.m_fileName, candidate); });
+    };
+    const std::string stem = name.substr(0, name.size() - 4);
+    std::string candidate = name;
+    for (int n = 2; taken(candidate); ++n) candidate = stem + "-" + std::to_string(n) + ".png";
+    return candidate;
 }
 
 void InGameGalleryManager::KeepNewest() {

@@ -71,6 +71,8 @@ private:
     void PlayOnce(const std::string& clip);
     // Drops the oldest entries beyond m_maxImage (index first, then their files).
     void KeepNewest();
+    // `name`, or with a number added when a picture of that name exists.
+    std::string FreeName(const std::string& name) const;
     Platform::Routine EnableAfterDelay();
 
     Audio::SfxManager* m_sfxManager = nullptr;

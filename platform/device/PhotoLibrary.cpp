@@ -8,6 +8,7 @@
 #include "platform/Png.h"
 #include "platform/Storage.h"
 #include "platform/WorkerThread.h"
+#include "platform/device/PermissionService.h"
 
 namespace Platform {
 namespace fs = std::filesystem;
@@ -52,6 +53,10 @@ public:
 
     bool SaveScreenshot(std::string_view base64Png, const std::string& fileName) override {
         m_worker.DeliverCompleted();
+        if (!PermissionService::Current().Has(PermissionService::kStorage)) {
+            Log::Warning("no storage permission: " + fileName + " is not saved");
+            return false;
+        }
         if (!IsPlainPngName(fileName)) {
             Log::Error("refused to save a picture as \"" + fileName + "\": not a plain .png file name");
             return false;

@@ -19,7 +19,8 @@ public:
     static void SetCurrent(PhotoLibrary* library);
 
     // False (with an error line) for text that is not Base64 of a PNG and for a
-    // file name that is not a plain "<name>.png".
+    // file name that is not a plain "<name>.png"; false with a warning line while
+    // the storage permission is not granted.
     virtual bool SaveScreenshot(std::string_view base64Png, const std::string& fileName) = 0;
 
     // $XDG_PICTURES_DIR, else the pictures folder of the user's folder settings
