@@ -7,11 +7,31 @@
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/Registration.h"
 #include "platform/Files.h"
+#include "platform/SceneFields.h"
+#include "ui/CGestureHandler.h"
 #include "platform/Png.h"
 #include "promo/permission/Registration.h"
 #include "ui/GateRegistration.h"
 
 namespace GalleryTesting {
+namespace {
+// The test menu's gallery button: a tap shows the gallery, as the menu does.
+class GalleryOpener : public Platform::Behaviour {
+public:
+    void Start() override {
+        m_tap = std::make_unique<Pavrel::UI::CGestureHandler>(GetNode());
+        m_tap->SetTappable();
+        m_tap->OnTapListeners.Add(this, [](Platform::Vec2) {
+            Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::InGameGallery::InGameGalleryManager>()->Show(true);
+        });
+    }
+    void OnDestroy() override { m_tap.reset(); }
+    PLATFORM_NO_FIELDS()
+
+private:
+    std::unique_ptr<Pavrel::UI::CGestureHandler> m_tap;
+};
+}  // namespace
 
 std::unique_ptr<Platform::Window> GalleryPlay::s_window;
 
@@ -26,6 +46,7 @@ void GalleryPlay::SetUp() {
     Pavrel::UI::RegisterGateBehaviours();
     Pavrel::AppPermission::RegisterPermissionBehaviours();
     Pavrel::InGameGallery::RegisterGalleryBehaviours();
+    Platform::RegisterBehaviour<GalleryOpener>("GalleryOpener");
     ASSERT_TRUE(s_window);
     m_permissions = Platform::PermissionService::OpenDesktop(m_pictures.Path(), false);
     Platform::PermissionService::SetCurrent(m_permissions.get());
@@ -114,6 +135,21 @@ void GalleryPlay::AddPicture(const std::string& name, int w, int h, uint8_t shad
     if (!index.is_object()) index = {{"m_galleryImageData", nlohmann::json::array()}};
     index["m_galleryImageData"].push_back({{"m_fileName", name}, {"m_thumbPos", {{"x", 0}, {"y", 0}}}});
     std::ofstream(m_storage.Path() / Pavrel::InGameGallery::InGameGalleryPersister::filename) << index.dump();
+}
+
+}  // namespace GalleryTesting
+
+namespace GalleryTesting {
+
+std::vector<uint8_t> GalleryPlay::FrameRgba() {
+    RunFrames(1);
+    Platform::FramePixels frame;
+    EXPECT_TRUE(s_window->ReadFrame(frame));
+    std::vector<uint8_t> rgb(size_t(frame.width) * size_t(frame.height) * 3);
+    Platform::FrameToRgb(frame, rgb.data());
+    std::vector<uint8_t> rgba(size_t(frame.width) * size_t(frame.height) * 4, 255);
+    for (size_t i = 0, j = 0; i < rgb.size(); i += 3, j += 4) std::copy_n(&rgb[i], 3, &rgba[j]);
+    return rgba;
 }
 
 }  // namespace GalleryTesting

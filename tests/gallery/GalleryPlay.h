@@ -47,6 +47,9 @@ protected:
     // A PNG of `w` x `h` pixels of one colour in the gallery folder, listed in the index.
     void AddPicture(const std::string& name, int w, int h, uint8_t shade);
 
+    // Runs a frame and reads it back as RGBA8 rows, top first.
+    std::vector<uint8_t> FrameRgba();
+
     static std::unique_ptr<Platform::Window> s_window;
     std::unique_ptr<Platform::SceneRenderer> m_renderer;
     std::unique_ptr<Platform::ScreenCapture> m_capture;
