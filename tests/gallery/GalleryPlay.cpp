@@ -1,11 +1,14 @@
 #include "tests/gallery/GalleryPlay.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fstream>
 
 #include "core/PavrelEngine.h"
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/Registration.h"
+#include "gallery/views/InGameGalleryView.h"
 #include "platform/Files.h"
 #include "platform/SceneFields.h"
 #include "ui/CGestureHandler.h"
@@ -109,7 +112,16 @@ void GalleryPlay::FinishCaptures() {
     Platform::PhotoLibrary::SetCurrent(m_photos.get());
 }
 
-void GalleryPlay::SettleGallery() { RunFrames(30); }
+void GalleryPlay::SettleGallery() {
+    Pavrel::InGameGallery::InGameGalleryView* view = Gallery().m_view.Get();
+    ASSERT_NE(view, nullptr);
+    // decodes finish on their own thread; their pictures show in the frame after
+    for (int i = 0; i < 1000 && view->Decoder().Pending() > 0; ++i) {
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    RunFrames(2);
+}
 
 nlohmann::json GalleryPlay::Index() const {
     return nlohmann::json::parse(
