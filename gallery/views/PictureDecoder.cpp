@@ -52,10 +52,21 @@ DecodedPicture PictureDecoder::DecodeFile(const std::filesystem::path& file) {
 }
 
 void PictureDecoder::Decode(std::filesystem::path file, Done done) {
-    m_worker.Post([file = std::move(file), done = std::move(done)]() mutable -> Platform::WorkerThread::Completion {
+    m_worker.Post([this, file = std::move(file), done = std::move(done)]() mutable -> Platform::WorkerThread::Completion {
         auto picture = std::make_shared<DecodedPicture>(DecodeFile(file));
-        return [picture, done = std::move(done)] { done(std::move(*picture)); };
+        // runs in Poll, on the main thread
+        return [this, picture, done = std::move(done)] {
+            m_ready.push_back([picture, done] { done(std::move(*picture)); });
+        };
     });
+}
+
+void PictureDecoder::Poll() {
+    m_worker.DeliverCompleted();
+    if (m_ready.empty()) return;
+    const std::function<void()> next = std::move(m_ready.front());
+    m_ready.pop_front();
+    next();
 }
 
 }  // namespace Pavrel::InGameGallery
