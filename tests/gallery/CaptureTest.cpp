@@ -123,3 +123,42 @@ TEST_F(Capture, TheNavigatorLeavesWithItsSoundAndTheSceneIsSavedOnTheWay) {
     EXPECT_NE(saved.dump().find("cookie"), std::string::npos);
 }
 }  // namespace
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/Wav.h"
+
+namespace {
+class NavigatorSound : public GalleryPlay {};
+
+// What the player hears: the navigator's sound is mixed into the file output in
+// the frames after the next scene has loaded.
+TEST_F(NavigatorSound, TheSoundGoesOnAcrossTheSceneChange) {
+    LoadGallery("studio");
+    Testing::TempFolder out;
+    const auto wavFile = out.Path() / "out.wav";
+    int changedAt = -1;
+    {
+        auto output = Platform::AudioOutput::OpenFile(wavFile);
+        const Platform::Vec3 door = NodeAt("Canvas/Main/door").GetRect().Position();
+        const float dt = 1.0f / 60.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame == 1) m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Down, 0, {door.x, door.y}});
+            if (frame == 2) m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Up, 0, {door.x, door.y}});
+            m_engine->RunFrame(dt);
+            output->EndFrame(dt);
+            if (changedAt < 0 && m_engine->ActiveScene().Name() == "menu") changedAt = frame;
+        }
+    }
+    ASSERT_GT(changedAt, 0);
+    const auto bytes = Platform::ReadFileBytes(wavFile);
+    ASSERT_TRUE(bytes);
+    const auto wav = Platform::DecodeWav(bytes->data(), bytes->size());
+    ASSERT_TRUE(wav);
+    // 800 frames of samples per 1/60 s at 48 kHz
+    const size_t perFrame = size_t(wav->sampleRate / 60 * wav->channels);
+    double after = 0.0;
+    for (size_t i = (size_t(changedAt) + 1) * perFrame; i < (size_t(changedAt) + 6) * perFrame && i < wav->samples.size(); ++i)
+        after += std::abs(double(wav->samples[i]));
+    EXPECT_GT(after, 0.0);
+}
+}  // namespace

@@ -216,3 +216,16 @@ TEST_F(GalleryView, TheGalleryCoversTheMenuWhileShown) {
     EXPECT_TRUE(Persistent("InGameGallery").IsAncestorOf(*hit)) << hit->Path();
 }
 }  // namespace
+
+#include "platform/Random.h"
+#include "ui/GrownUpGate.h"
+
+namespace {
+TEST_F(GalleryView, TheGrownUpGateOverTheGalleryLooksAsApproved) {
+    Platform::Random::Seed(5);
+    Open(2);
+    Pavrel::UI::RequestOpenAddress("https://example.org/parents");
+    Golden("gate");
+    Platform::Random::Seed(std::nullopt);
+}
+}  // namespace
