@@ -37,7 +37,9 @@ struct Setup {
 };
 Setup* g_setup = nullptr;
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // A full-screen capture-like picture: soft colour bands, so it compresses as a real screen does.
 void WritePictures(const std::filesystem::path& storage) {
@@ -57,7 +59,8 @@ void WritePictures(const std::filesystem::path& storage) {
         std::filesystem::create_directories(storage / "screenshot");
         std::ofstream(storage / "screenshot" / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        index += std::string(p ? "," : "") + "{\"m_fileName\":\"" + name + "\",\"m_thumbPos\":{\"x\":0,\"y\":0}}";
+        index +=
+            std::string(p ? "," : "") + "{\"m_fileName\":\"" + name + "\",\"m_thumbPos\":{\"x\":0,\"y\":0}}";
     }
     std::ofstream(storage / "ingamegallery.txt") << index << "]}";
 }

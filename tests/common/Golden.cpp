@@ -18,8 +18,10 @@ constexpr int kDiffGain = 8;
 
 void Write(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int w, int h) {
     std::filesystem::create_directories(file.parent_path());
-    const auto png = Platform::EncodePng(rgba.data(), w, h, Platform::PngPixels::Rgba, Platform::kPngSmallLevel);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    const auto png =
+        Platform::EncodePng(rgba.data(), w, h, Platform::PngPixels::Rgba, Platform::kPngSmallLevel);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 }  // namespace
 
