@@ -8,6 +8,7 @@
 
 #include "app/AudioHook.h"
 #include "app/FrameStats.h"
+#include "app/DeviceServices.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
 #include "platform/Capture.h"
@@ -16,7 +17,6 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
-#include "platform/device/AddressOpener.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace App {
@@ -33,10 +33,6 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 // milliseconds to sleep between looks at the events while minimised
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
-constexpr const char* kTitle = "Sweet Treats";
-
-// the store schemes of the addresses the game links to, besides http and https
-std::vector<std::string> StoreSchemes() { return {"market", "itms-apps"}; }
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -65,6 +61,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     bool headless = options.headless;
     bool fallback = !headless && !DisplayNamed();
     if (fallback) Platform::Log::Info("no display: running headless");
+    // The device services come first: systems started with the first scene use them.
+    const DeviceServices services(options, headless || fallback);
     // Opening the window and its renderer keeps the main thread busy for as long
     // as the scene takes to load, and neither touches the other: they run side by
     // side, and the engine is not touched here until the scene is in.
@@ -109,10 +107,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // A window that could not open leaves the run headless: no device then.
     std::unique_ptr<AudioHook> audio = sound.get();
     if (wantsWindow && !window) audio = std::make_unique<AudioHook>(options, true);
-    // Headless runs never launch a browser: they log the address.
-    const auto opener = headless ? Platform::AddressOpener::OpenLogging(StoreSchemes())
-                                 : Platform::AddressOpener::OpenDesktop(StoreSchemes());
-    Platform::AddressOpener::SetCurrent(opener.get());
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -170,7 +164,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
         Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());
-    Platform::AddressOpener::SetCurrent(nullptr);
 
     if (screenshot.empty()) return 0;
     if (!written.value_or(false)) {

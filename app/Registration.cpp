@@ -2,8 +2,10 @@
 
 #include "audio/Registration.h"
 #include "core/Registration.h"
+#include "gallery/Registration.h"
 #include "pretend/Registration.h"
 #include "promo/Registration.h"
+#include "promo/permission/Registration.h"
 #include "tween/Registration.h"
 #include "ui/ScreenRegistration.h"
 #include "ui/GateRegistration.h"
@@ -18,6 +20,8 @@ void RegisterAllBehaviours() {
     Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
     Pavrel::Promo::RegisterPromoBehaviours();
+    Pavrel::AppPermission::RegisterPermissionBehaviours();
+    Pavrel::InGameGallery::RegisterGalleryBehaviours();
 }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -15,6 +16,10 @@ struct PngImage {
 
 // pictures larger than this per side are refused rather than allocated
 constexpr int kPngMaxSide = 8192;
+
+// Width and height from a PNG's header alone; none for anything that is not a
+// PNG or is larger than the decoder accepts.
+std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size);
 
 // Decodes PNG bytes; none with `error` set for anything that is not a sane PNG or
 // is wider or taller than `maxSide` (checked before any pixel is allocated).

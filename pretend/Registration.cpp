@@ -11,6 +11,7 @@
 #include "pretend/components/animation/Registration.h"
 #include "pretend/components/effects/Registration.h"
 #include "pretend/components/sound/Registration.h"
+#include "pretend/components/navigation/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
 #include "pretend/components/visuals/PtdResourceLoadable.h"
@@ -47,6 +48,7 @@ void RegisterBehaviours() {
     RegisterEffectsComponents();
     RegisterSoundComponents();
     RegisterAnimationComponents();
+    RegisterNavigationComponents();
 }
 
 }  // namespace Pavrel::Pretend
