@@ -1,6 +1,7 @@
 #include "platform/device/PhotoLibrary.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/Base64.h"
 #include "platform/Files.h"
@@ -48,7 +49,7 @@ public:
 
 class FolderLibrary final : public PhotoLibrary {
 public:
-    explicit FolderLibrary(fs::path folder) : m_storage(std::move(folder)) {}
+    explicit FolderLibrary(fs::path folder) : m_folder(std::move(folder)) {}
     ~FolderLibrary() override { m_worker.WaitIdle(); }
 
     bool SaveScreenshot(std::string_view base64Png, const std::string& fileName) override {
@@ -66,17 +67,20 @@ public:
             Log::Error("refused to save " + fileName + ": the picture is not a PNG");
             return false;
         }
-        Log::Info("saving a picture to " + m_storage.Path(fileName).string());
+        // The folder is made with the first picture kept, not when the game starts.
+        if (!m_storage) m_storage.emplace(m_folder);
+        Log::Info("saving a picture to " + m_storage->Path(fileName).string());
         m_worker.Post([this, fileName, png = std::move(*bytes)]() -> WorkerThread::Completion {
             // a failed write is an error line of its own
-            m_storage.WriteBytes(fileName, png.data(), png.size());
+            m_storage->WriteBytes(fileName, png.data(), png.size());
             return [] {};
         });
         return true;
     }
 
 private:
-    Storage m_storage;
+    fs::path m_folder;
+    std::optional<Storage> m_storage;
     WorkerThread m_worker;
 };
 }  // namespace
