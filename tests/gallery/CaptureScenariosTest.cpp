@@ -4,7 +4,7 @@
 // pictures folder, the tree dump and the sound written to a file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
