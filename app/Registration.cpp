@@ -2,6 +2,7 @@
 
 #include "audio/Registration.h"
 #include "core/Registration.h"
+#include "game/Registration.h"
 #include "pretend/Registration.h"
 #include "tween/Registration.h"
 
@@ -12,6 +13,7 @@ void RegisterAllBehaviours() {
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::Game::RegisterBehaviours();
 }
 
 }  // namespace App

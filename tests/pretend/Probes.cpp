@@ -1,6 +1,7 @@
 #include "tests/pretend/Probes.h"
 
 #include "core/Registration.h"
+#include "game/Registration.h"
 #include "platform/SceneFields.h"
 #include "pretend/Registration.h"
 
@@ -19,6 +20,8 @@ bool ProbePersister::Save(Pavrel::Serialization::IDataSerializer&) {
 void RegisterProbes() {
     Pavrel::Core::RegisterBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    // the game's engine root brings its own system and persisters
+    Pavrel::Game::RegisterBehaviours();
     Platform::RegisterBehaviour<RecordHolder>("RecordHolder");
     Platform::RegisterBehaviour<ProbePersister>("ProbePersister");
 }

@@ -1,0 +1,28 @@
+#include "game/Registration.h"
+
+#include "game/NibboSystem.h"
+#include "game/ads/NibboAdCounter.h"
+#include "game/ads/NibboBannerToggle.h"
+#include "game/cake/CakeCounterReset.h"
+#include "game/cake/FrilettePersister.h"
+#include "game/menu/NibboMenu.h"
+#include "game/menu/NibboMenuButton.h"
+#include "game/popsicle/NibboMaskEnable.h"
+#include "game/popsicle/NibboPopsicle.h"
+#include "platform/SceneFields.h"
+
+namespace Pavrel::Game {
+
+void RegisterBehaviours() {
+    Platform::RegisterBehaviour<NibboSystem>("NibboSystem");
+    Platform::RegisterBehaviour<NibboMenu>("NibboMenu");
+    Platform::RegisterBehaviour<NibboMenuButton>("NibboMenuButton");
+    Platform::RegisterBehaviour<NibboAdCounter>("NibboAdCounter");
+    Platform::RegisterBehaviour<NibboBannerToggle>("NibboBannerToggle");
+    Platform::RegisterBehaviour<NibboPopsicle>("NibboPopsicle");
+    Platform::RegisterBehaviour<NibboMaskEnable>("NibboMaskEnable");
+    Platform::RegisterBehaviour<FrilettePersister>("FrilettePersister");
+    Platform::RegisterBehaviour<CakeCounterReset>("CakeCounterReset");
+}
+
+}  // namespace Pavrel::Game
