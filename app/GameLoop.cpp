@@ -31,6 +31,12 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
 constexpr const char* kTitle = "Sweet Treats";
+// the scenes are laid out for portrait screens from 4:3 to 19.5:9 (height / width);
+// a window outside that range shows bars beside the game
+constexpr float kMinAspect = 1.33f;
+constexpr float kMaxAspect = 2.17f;
+// the window's icon, in the content folder
+constexpr const char* kIcon = "sprites/menu/icon.png";
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -38,13 +44,17 @@ bool DisplayNamed() {
     return false;
 }
 
-std::unique_ptr<Platform::Window> OpenWindow(const Options& options, bool& headless) {
+std::unique_ptr<Platform::Window> OpenWindow(const Options& options, const std::filesystem::path& content,
+                                             bool& headless) {
     std::string error;
     auto w = Platform::Window::Open({options.size, kTitle, false, true}, error);
     if (!w) {
         Platform::Log::Warning(error + "; running headless");
         headless = true;
+        return w;
     }
+    w->SetAspectRange(kMinAspect, kMaxAspect);
+    w->SetIcon((content / kIcon).string());
     return w;
 }
 
@@ -65,7 +75,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     auto loading = std::async(std::launch::async, loadFirstScene);
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
-    if (!headless && !fallback) window = OpenWindow(options, fallback);
+    if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
     if (window) renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
     headless = headless || fallback;
     const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot

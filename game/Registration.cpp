@@ -7,6 +7,7 @@
 #include "game/cake/FrilettePersister.h"
 #include "game/menu/NibboMenu.h"
 #include "game/menu/NibboMenuButton.h"
+#include "game/navigation/NibboBackKey.h"
 #include "game/popsicle/NibboMaskEnable.h"
 #include "game/popsicle/NibboPopsicle.h"
 #include "platform/SceneFields.h"
@@ -17,6 +18,7 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<NibboSystem>("NibboSystem");
     Platform::RegisterBehaviour<NibboMenu>("NibboMenu");
     Platform::RegisterBehaviour<NibboMenuButton>("NibboMenuButton");
+    Platform::RegisterBehaviour<NibboBackKey>("NibboBackKey");
     Platform::RegisterBehaviour<NibboAdCounter>("NibboAdCounter");
     Platform::RegisterBehaviour<NibboBannerToggle>("NibboBannerToggle");
     Platform::RegisterBehaviour<NibboPopsicle>("NibboPopsicle");

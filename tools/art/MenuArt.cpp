@@ -88,26 +88,6 @@ void TitleArt(cairo_t* cr, double w, double h) {
     }
 }
 
-// A round glossy button of `base` colour; the icon is drawn over it.
-void RoundButton(cairo_t* cr, double w, double h, Rgb base) {
-    Circle(cr, w / 2, h * 0.53, w * 0.46);
-    SetColor(cr, Shade(base, -0.55));
-    cairo_fill(cr);
-    Circle(cr, w / 2, h * 0.48, w * 0.45);
-    Outlined(cr, h * 0.03, h * 0.93, Shade(base, 0.3), Shade(base, -0.1), Shade(base, -0.4), w * 0.035);
-    Gloss(cr, w * 0.5, h * 0.24, w * 0.3, h * 0.12, 0.55);
-}
-
-void WhiteIcon(cairo_t* cr, Rgb shadowOf, double w) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, w * 0.02);
-    SetColor(cr, Shade(shadowOf, -0.4));
-    cairo_fill_preserve(cr);
-    cairo_restore(cr);
-    SetColor(cr, kWhite);
-    cairo_fill(cr);
-}
-
 void Play(cairo_t* cr, double w, double h) {
     const Rgb base = Hex(0x4cd964);
     RoundButton(cr, w, h, base);

@@ -190,6 +190,25 @@ void Title(cairo_t* cr, std::string_view text, double size, double cx, double cy
     cairo_fill(cr);
 }
 
+void RoundButton(cairo_t* cr, double w, double h, Rgb base) {
+    Circle(cr, w / 2, h * 0.53, w * 0.46);
+    SetColor(cr, Shade(base, -0.55));
+    cairo_fill(cr);
+    Circle(cr, w / 2, h * 0.48, w * 0.45);
+    Outlined(cr, h * 0.03, h * 0.93, Shade(base, 0.3), Shade(base, -0.1), Shade(base, -0.4), w * 0.035);
+    Gloss(cr, w * 0.5, h * 0.24, w * 0.3, h * 0.12, 0.55);
+}
+
+void WhiteIcon(cairo_t* cr, Rgb shadowOf, double w) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, w * 0.02);
+    SetColor(cr, Shade(shadowOf, -0.4));
+    cairo_fill_preserve(cr);
+    cairo_restore(cr);
+    SetColor(cr, kWhite);
+    cairo_fill(cr);
+}
+
 int DrawSprites(int argc, char** argv, std::span<const SpriteArt> art) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <sprites folder> <name>...\n", argv[0]);

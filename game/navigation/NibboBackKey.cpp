@@ -1,0 +1,15 @@
+#include "game/navigation/NibboBackKey.h"
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "pretend/PtdGameController.h"
+
+namespace Pavrel::Game {
+
+void NibboBackKey::Update(float /*dt*/) {
+    const Platform::Input& input = Platform::Engine::Current().GetInput();
+    if (!input.GetKeyDown(Platform::Key::Escape) && !input.GetKeyDown(Platform::Key::Back)) return;
+    if (Pretend::PtdGameController* game = m_gameController.Get()) game->ToScene(m_sceneId);
+}
+
+}  // namespace Pavrel::Game
