@@ -34,15 +34,29 @@ Vec2 WindowInput::FromOutput(float x, float y) const {
     return {x - float(m_drawn.x), float(m_drawn.y + m_drawn.h) - y};
 }
 
-int WindowInput::FingerPointer(SDL_FingerID finger, bool claim) {
-    for (const auto& [f, id] : m_fingers)
-        if (f == finger) return id;
-    if (!claim) return -1;
+WindowInput::Finger* WindowInput::FindFinger(SDL_FingerID finger) {
+    for (Finger& f : m_fingers)
+        if (f.finger == finger) return &f;
+    return nullptr;
+}
+
+int WindowInput::ClaimFinger(SDL_FingerID finger, Vec2 at) {
+    if (Finger* known = FindFinger(finger)) {
+        known->last = at;
+        return known->pointer;
+    }
     int id = 1;
-    while (std::any_of(m_fingers.begin(), m_fingers.end(), [id](const auto& e) { return e.second == id; }))
+    while (std::any_of(m_fingers.begin(), m_fingers.end(), [id](const Finger& f) { return f.pointer == id; }))
         ++id;
-    m_fingers.emplace_back(finger, id);
+    m_fingers.push_back({finger, id, at});
     return id;
+}
+
+void WindowInput::ReleaseAll(Input& input) {
+    if (m_mouseDown) input.PushPointer({RawPointer::Type::Up, kMousePointer, m_mouseLast});
+    m_mouseDown = false;
+    for (const Finger& f : m_fingers) input.PushPointer({RawPointer::Type::Up, f.pointer, f.last});
+    m_fingers.clear();
 }
 
 void WindowInput::SetPaused(bool paused, Engine& engine) {
@@ -64,26 +78,30 @@ void WindowInput::Handle(const SDL_Event& e, Engine& engine) {
             // A press while pressed: the release was lost (outside the window); end the old press first.
             if (down && m_mouseDown) input.PushPointer({RawPointer::Type::Up, kMousePointer, at});
             m_mouseDown = down;
+            m_mouseLast = at;
             input.PushPointer({down ? RawPointer::Type::Down : RawPointer::Type::Up, kMousePointer, at});
             return;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) return;
-            input.PushPointer(
-                {RawPointer::Type::Move, kMousePointer, FromWindow(float(e.motion.x), float(e.motion.y))});
+            m_mouseLast = FromWindow(float(e.motion.x), float(e.motion.y));
+            input.PushPointer({RawPointer::Type::Move, kMousePointer, m_mouseLast});
             return;
-        case SDL_FINGERDOWN:
-            input.PushPointer({RawPointer::Type::Down, FingerPointer(e.tfinger.fingerId, true),
-                               FromTouch(e.tfinger.x, e.tfinger.y)});
+        case SDL_FINGERDOWN: {
+            const Vec2 at = FromTouch(e.tfinger.x, e.tfinger.y);
+            input.PushPointer({RawPointer::Type::Down, ClaimFinger(e.tfinger.fingerId, at), at});
             return;
+        }
         case SDL_FINGERMOTION:
-            if (const int id = FingerPointer(e.tfinger.fingerId, false); id > 0)
-                input.PushPointer({RawPointer::Type::Move, id, FromTouch(e.tfinger.x, e.tfinger.y)});
+            if (Finger* f = FindFinger(e.tfinger.fingerId)) {
+                f->last = FromTouch(e.tfinger.x, e.tfinger.y);
+                input.PushPointer({RawPointer::Type::Move, f->pointer, f->last});
+            }
             return;
         case SDL_FINGERUP:
-            if (const int id = FingerPointer(e.tfinger.fingerId, false); id > 0) {
-                input.PushPointer({RawPointer::Type::Up, id, FromTouch(e.tfinger.x, e.tfinger.y)});
-                std::erase_if(m_fingers, [&](const auto& f) { return f.first == e.tfinger.fingerId; });
+            if (Finger* f = FindFinger(e.tfinger.fingerId)) {
+                input.PushPointer({RawPointer::Type::Up, f->pointer, FromTouch(e.tfinger.x, e.tfinger.y)});
+                std::erase_if(m_fingers, [&](const Finger& g) { return g.finger == e.tfinger.fingerId; });
             }
             return;
         case SDL_KEYDOWN:
@@ -95,6 +113,7 @@ void WindowInput::Handle(const SDL_Event& e, Engine& engine) {
             return;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
+            ReleaseAll(input);
             SetPaused(true, engine);
             return;
         case SDL_APP_DIDENTERFOREGROUND:
@@ -106,7 +125,11 @@ void WindowInput::Handle(const SDL_Event& e, Engine& engine) {
                     engine.RequestQuit();
                     return;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                    ReleaseAll(input);
                     SetPaused(true, engine);
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    ReleaseAll(input);
                     return;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:

@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "platform/Input.h"
@@ -16,7 +15,9 @@ class Engine;
 // Turns SDL's events into engine input: the left mouse button and each finger
 // become pointers in screen pixels (origin bottom left), key presses become
 // keys, closing the window asks the engine to quit, and minimising or going to
-// the background pauses it until it comes back.
+// the background pauses it until it comes back. Losing the focus (or being
+// minimised) releases every pointer still down at its last known position, so
+// that no press or drag is left hanging.
 class WindowInput {
 public:
     // Pointer id of the mouse; fingers take the smallest free id from 1 on.
@@ -42,15 +43,25 @@ private:
     Vec2 FromTouch(float x, float y) const;
     // output pixels from the top left to the drawn area's, from its bottom left
     Vec2 FromOutput(float x, float y) const;
-    int FingerPointer(SDL_FingerID finger, bool claim);
+    struct Finger {
+        SDL_FingerID finger;
+        int pointer;
+        Vec2 last;
+    };
+    Finger* FindFinger(SDL_FingerID finger);
+    // The finger's pointer id, taking the smallest free one for a new finger.
+    int ClaimFinger(SDL_FingerID finger, Vec2 at);
+    void ReleaseAll(Input& input);
     void SetPaused(bool paused, Engine& engine);
 
     Vec2 m_window{1, 1};
     Vec2 m_pixels{1, 1};
     PixelRect m_drawn{0, 0, 1, 1};
     bool m_mouseDown = false;
+    // where the mouse was last reported while down
+    Vec2 m_mouseLast{};
     bool m_paused = false;
-    std::vector<std::pair<SDL_FingerID, int>> m_fingers;
+    std::vector<Finger> m_fingers;
 };
 
 }  // namespace Platform

@@ -153,6 +153,41 @@ TEST_F(WindowEvents, APressWhilePressedReleasesTheOldPressFirst) {
     EXPECT_EQ(seen[2].kind, PointerKind::Down);
 }
 
+TEST_F(WindowEvents, LosingTheFocusReleasesEveryPointerWhereItWasLastSeen) {
+    Send(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 60;
+    move.motion.y = 20;
+    Send(move);
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    // nothing is left down: a later release is a stray
+    Send(Button(SDL_MOUSEBUTTONUP, 60, 20));
+    Send(Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f));
+    Send(Finger(SDL_FINGERMOTION, 77, 0.5f, 0.25f));
+    Send(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Send(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    RunFrames(1);
+    std::vector<Seen> ups;
+    for (const Seen& s : seen)
+        if (s.kind == PointerKind::Up) ups.push_back(s);
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups[0].pointer, WindowInput::kMousePointer);
+    EXPECT_EQ(ups[0].at, (Vec2{60.5f, 459.5f}));
+    EXPECT_EQ(ups[1].pointer, 1);
+    EXPECT_EQ(ups[1].at, (Vec2{135, 360}));
+}
+
+TEST_F(WindowEvents, MinimisingMidPressReleasesItBeforePausing) {
+    Send(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    Send(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    RunFrames(1);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].kind, PointerKind::Up);
+    EXPECT_EQ(seen[1].at, (Vec2{135, 240}));
+}
+
 namespace {
 struct KeyCase {
     SDL_Keycode sdl;

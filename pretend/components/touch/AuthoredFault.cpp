@@ -1,0 +1,21 @@
+#include "pretend/components/touch/AuthoredFault.h"
+
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+
+namespace Pavrel::Pretend {
+
+void AuthoredFault(const Platform::Behaviour& comp, std::string_view field, std::string_view what) {
+    const Platform::Node& node = comp.GetNode();
+    std::string line = node.GetScene().Name() + ": " + node.Path() + ": ";
+    line += field;
+    line += ": ";
+    line += what;
+    Platform::Log::Error(line);
+}
+
+}  // namespace Pavrel::Pretend
