@@ -5,6 +5,7 @@
 #include "game/Registration.h"
 #include "pretend/Registration.h"
 #include "tween/Registration.h"
+#include "ui/ScreenRegistration.h"
 
 namespace App {
 
@@ -12,6 +13,7 @@ void RegisterAllBehaviours() {
     Pavrel::Core::RegisterBehaviours();
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
+    Pavrel::UI::RegisterScreenBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
     Pavrel::Game::RegisterBehaviours();
 }

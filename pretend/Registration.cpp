@@ -5,6 +5,7 @@
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"
+#include "pretend/components/choices/Registration.h"
 #include "pretend/components/touch/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
@@ -36,6 +37,7 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<PtdTextable>("PtdTextable");
     Platform::RegisterBehaviour<PtdLayerable>("PtdLayerable");
     Platform::RegisterBehaviour<PtdSaveRecord>("PtdSaveRecord");
+    RegisterChoicesComponents();
     RegisterTouchComponents();
 }
 

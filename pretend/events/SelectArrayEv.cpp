@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/StringExt.h"
+
 namespace Pavrel::Pretend {
 
 bool SelectArrayEv::Matches(const BaseSenderEv& ev, EventScope scope, bool ignoreScope) {
@@ -17,6 +19,14 @@ bool SelectArrayEv::Matches(const BaseSenderEv& ev, EventScope scope, bool ignor
 const std::string& SelectArrayEv::GetSelected() const {
     static const std::string none;
     return m_idx >= 0 && size_t(m_idx) < m_ids.size() ? m_ids[size_t(m_idx)] : none;
+}
+
+void SelectArrayEv::SetSelected(std::string_view key) {
+    for (size_t i = m_ids.size(); i-- > 0;)
+        if (StringExt::IsEqual(m_ids[i], key)) {
+            m_idx = int32_t(i);
+            return;
+        }
 }
 
 }  // namespace Pavrel::Pretend

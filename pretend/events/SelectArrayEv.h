@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Fields.h"
@@ -15,6 +16,9 @@ struct SelectArrayEv {
     bool Matches(const BaseSenderEv& ev, EventScope scope, bool ignoreScope);
     // m_ids[m_idx]; empty when there are no ids.
     const std::string& GetSelected() const;
+    // m_idx <- the last position whose id equals `key` (letter case ignored);
+    // unchanged when none does.
+    void SetSelected(std::string_view key);
 
     std::vector<SelectableEv> m_selectEvs;
     std::vector<std::string> m_ids;

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "platform/Behaviour.h"
+#include "platform/Fields.h"
+
+namespace Pavrel::UI {
+
+class CGestureHandler;
+
+// Lets the child drag its node freely; the node comes to the front (last among
+// its siblings) when the drag starts. No limits.
+class UIDraggable : public Platform::Behaviour {
+public:
+    UIDraggable();
+    ~UIDraggable() override;
+
+    void Awake() override;
+
+    PLATFORM_NO_FIELDS()
+
+private:
+    std::unique_ptr<CGestureHandler> m_gestureHandler;
+    Platform::Rect* m_rect = nullptr;
+};
+
+}  // namespace Pavrel::UI
