@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,18 +10,23 @@
 
 namespace Platform {
 
+struct SpriteAtlas;
+
 // Sprites under content/sprites, named by their path without ".png"
-// ("popsicle/stick"). Each is decoded once and shared.
+// ("popsicle/stick"). A folder packed into an atlas at build time is served
+// from its pages; otherwise each picture file is decoded on its own. Either way
+// a sprite is made once and shared.
 class Resources {
 public:
     explicit Resources(std::filesystem::path contentDir);
+    ~Resources();
 
     const std::filesystem::path& ContentDir() const { return m_contentDir; }
     // None (with an error line) when there is no such sprite or it cannot be decoded.
     SpritePtr GetSprite(std::string_view name);
-    // Decodes the named sprites not yet loaded side by side on a few threads, so
-    // that a scene's pictures load in a fraction of the time; names that fail are
-    // left for GetSprite to report.
+    // Decodes the pictures (atlas pages or files) of the named sprites side by
+    // side on a few threads, so that a scene's pictures load in a fraction of the
+    // time; names that fail are left for GetSprite to report.
     void Prefetch(const std::vector<std::string>& names);
     // Every sprite of a folder, in name order.
     std::vector<SpritePtr> GetSpritesInFolder(std::string_view folder);
@@ -28,8 +34,14 @@ public:
     static SpritePtr MakeSprite(std::string name, int width, int height, std::vector<uint8_t> rgba);
 
 private:
+    struct Atlas;
+    // The folder's atlas; none when it has none or its index is broken (said once).
+    const Atlas* AtlasOf(const std::string& folder);
+    SpritePtr FromAtlas(const std::string& name);
+
     std::filesystem::path m_contentDir;
     std::unordered_map<std::string, SpritePtr> m_sprites;
+    std::unordered_map<std::string, std::unique_ptr<Atlas>> m_atlases;
 };
 
 }  // namespace Platform

@@ -1,19 +1,21 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Math.h"
+#include "platform/SpriteSheet.h"
 
 namespace Platform {
 
-// A decoded picture: straight-alpha RGBA8 rows, top row first.
+// A picture at its native size, drawn from a region of a sheet. Atlas sprites
+// are trimmed: the region holds only their visible block, the rest of their
+// native area is clear.
 struct Sprite {
     std::string name;
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;
+    std::shared_ptr<SpriteSheet> sheet;
+    SheetRegion region;
 
     Vec2 NaturalSize() const { return {float(width), float(height)}; }
 };

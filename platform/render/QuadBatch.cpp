@@ -7,6 +7,7 @@ void QuadBatch::Flush() {
         SDL_RenderGeometry(m_renderer, m_texture, m_vertices.data(), int(m_vertices.size()), m_indices.data(),
                            int(m_indices.size()));
         ++m_drawCalls;
+        m_vertexCount += unsigned(m_vertices.size());
     }
     // SDL copies the vertices into its command queue: the buffers are reused.
     m_vertices.clear();

@@ -31,9 +31,10 @@ public:
     }
     void Flush();
 
-    // Geometry calls made since the last reset.
+    // Geometry calls made, and vertices handed over, since the last reset.
     unsigned DrawCalls() const { return m_drawCalls; }
-    void ResetCounters() { m_drawCalls = 0; }
+    unsigned Vertices() const { return m_vertexCount; }
+    void ResetCounters() { m_drawCalls = 0, m_vertexCount = 0; }
 
 private:
     SDL_Renderer* m_renderer;
@@ -41,6 +42,7 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;
     unsigned m_drawCalls = 0;
+    unsigned m_vertexCount = 0;
 };
 
 }  // namespace Platform

@@ -23,9 +23,8 @@ bool Upright(const Affine& m) {
 
 // The screen box around a rect: `round` for clip rectangles (pixels whose
 // centres lie inside), otherwise widened to whole pixels.
-SDL_Rect ScreenBox(const Rect& rect, const Affine& toScreen, bool round) {
-    const Vec2 lo = rect.LocalMin();
-    const Vec2 hi = lo + rect.Size();
+SDL_Rect ScreenBox(Vec2 lo, Vec2 size, const Affine& toScreen, bool round) {
+    const Vec2 hi = lo + size;
     const Vec2 p[4] = {toScreen.Apply(lo), toScreen.Apply({lo.x, hi.y}), toScreen.Apply(hi),
                        toScreen.Apply({hi.x, lo.y})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
@@ -67,7 +66,8 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_height = viewport.h;
     m_targets.SetSize(m_width, m_height);
     const unsigned uploads = m_textures.Uploads();
-    const unsigned renders = m_texts.Renders();
+    const unsigned layouts = m_texts.Layouts();
+    const unsigned glyphs = m_texts.GlyphRenders();
     m_stats = {};
     m_batch.ResetCounters();
 
@@ -90,8 +90,10 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_batch.Flush();
 
     m_stats.drawCalls = m_batch.DrawCalls();
+    m_stats.vertices = m_batch.Vertices();
     m_stats.textureUploads = m_textures.Uploads() - uploads;
-    m_stats.textRenders = m_texts.Renders() - renders;
+    m_stats.textLayouts = m_texts.Layouts() - layouts;
+    m_stats.glyphRenders = m_texts.GlyphRenders() - glyphs;
     if (++m_frames % kSweepEveryFrames == 0) {
         m_textures.Sweep();
         m_texts.Sweep();
@@ -103,8 +105,21 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();
     const AlphaGroup* group = node.alphaGroup ? &*node.alphaGroup : nullptr;
     if (group && group->alpha <= 0.0f) return;
-    // An opaque group needs no layer; a fading one is drawn whole, then blended once.
-    const bool fading = group && group->alpha < 1.0f && BeginLayer(m_clip);
+    const float alphaBefore = m_alpha;
+    bool layer = false;
+    if (group && group->alpha < 1.0f) {
+        // A fading group of one drawn item (and no masks) is that item drawn
+        // fainter; otherwise its parts are drawn into a layer over their bounds
+        // and blended down once, so that overlaps do not show through.
+        Survey survey;
+        SurveyNode(node, toScreen, survey);
+        SDL_Rect bounds;
+        if (survey.items == 0 || !SDL_IntersectRect(&survey.bounds, &m_clip, &bounds)) return;
+        if (survey.items == 1 && !survey.masks)
+            m_alpha *= group->alpha;
+        else
+            layer = BeginLayer(bounds);
+    }
     const bool shape = node.shapeMask && node.shapeMask->enabled;
     const bool clips = shape || (node.rectMask && node.rectMask->enabled);
     if (!shape || node.shapeMask->showGraphic) DrawOwn(node, toScreen);
@@ -114,7 +129,31 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
         else
             DrawChildren(node, toScreen);
     }
-    if (fading) EndLayer(m_premultiplied, group->alpha);
+    if (layer) EndLayer(m_premultiplied, group->alpha);
+    m_alpha = alphaBefore;
+}
+
+void SceneRenderer::SurveyNode(const Node& node, const Affine& toScreen, Survey& survey) {
+    const auto add = [&](const ImageArea& area) {
+        const SDL_Rect box = ScreenBox(area.min, area.size, toScreen, false);
+        if (survey.items++ == 0)
+            survey.bounds = box;
+        else
+            SDL_UnionRect(&survey.bounds, &box, &survey.bounds);
+    };
+    if (node.image && node.image->color.a > 0.0f) add(ImageAreaIn(*node.image, node.GetRect()));
+    if (node.text && !node.text->text.empty() && node.text->color.a > 0.0f)
+        if (const TextLayout* t = LayoutOf(node, toScreen)) add(TextBlock(node, *t));
+    if ((node.shapeMask && node.shapeMask->enabled) || (node.rectMask && node.rectMask->enabled)) survey.masks = true;
+    for (const auto& child : node.Children()) {
+        if (!child->ActiveSelf() || (child->alphaGroup && child->alphaGroup->alpha <= 0.0f)) continue;
+        SurveyNode(*child, toScreen * child->GetRect().LocalToParent(), survey);
+    }
+}
+
+bool SceneRenderer::Visible(const ImageArea& area, const Affine& toScreen) const {
+    const SDL_Rect box = ScreenBox(area.min, area.size, toScreen, false);
+    return SDL_HasIntersection(&box, &m_clip);
 }
 
 void SceneRenderer::DrawChildren(const Node& node, const Affine& toScreen) {
@@ -124,47 +163,65 @@ void SceneRenderer::DrawChildren(const Node& node, const Affine& toScreen) {
 void SceneRenderer::DrawOwn(const Node& node, const Affine& toScreen) {
     if (node.image && node.image->color.a > 0.0f) {
         const Image& image = *node.image;
+        const ImageArea area = ImageAreaIn(image, node.GetRect());
         // Without a sprite an image is a plain rectangle of its colour.
-        SDL_Texture* texture = image.sprite ? m_textures.Get(image.sprite) : nullptr;
-        if (texture || !image.sprite) {
+        SDL_Texture* texture = image.sprite && Visible(area, toScreen) ? m_textures.Get(image.sprite) : nullptr;
+        if (texture || (!image.sprite && Visible(area, toScreen))) {
             m_batch.Use(texture);
             const Color& c = image.color;
-            AppendImageGeometry(m_batch, image, ImageAreaIn(image, node.GetRect()), toScreen,
-                                PremultipliedColor(c.r, c.g, c.b, c.a));
+            AppendImageGeometry(m_batch, image, area, toScreen, PremultipliedColor(c.r, c.g, c.b, c.a * m_alpha));
         }
     }
     if (node.text && !node.text->text.empty() && node.text->color.a > 0.0f) DrawText(node, toScreen);
 }
 
-void SceneRenderer::DrawText(const Node& node, const Affine& toScreen) {
+// Where a label's block sits in its rect's local space: by its alignment, centred vertically.
+ImageArea SceneRenderer::TextBlock(const Node& node, const TextLayout& t) const {
     const TextLabel& label = *node.text;
     const Rect& rect = node.GetRect();
-    const float pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
-    if (pixelsPerUnit <= 0.0f) return;
     const Vec2 size = rect.Size();
-    const TextTexture* t = m_texts.Get(node, label, pixelsPerUnit, std::max(size.x, 0.0f));
-    if (!t) return;
-    // The block sits in the rect by its alignment, centred vertically.
-    const Vec2 block{float(t->width) / t->pixelsPerUnit, float(t->height) / t->pixelsPerUnit};
+    const Vec2 block{float(t.width) / t.pixelsPerUnit, float(t.height) / t.pixelsPerUnit};
     const Vec2 min = rect.LocalMin();
     const float x = label.align == TextAlign::Left    ? min.x
                     : label.align == TextAlign::Right ? min.x + size.x - block.x
                                                       : min.x + (size.x - block.x) * 0.5f;
-    const float y = min.y + (size.y - block.y) * 0.5f;
-    Vec2 p[4] = {toScreen.Apply({x, y + block.y}), toScreen.Apply({x + block.x, y + block.y}),
-                 toScreen.Apply({x + block.x, y}), toScreen.Apply({x, y})};
+    return {{x, min.y + (size.y - block.y) * 0.5f}, block};
+}
+
+const TextLayout* SceneRenderer::LayoutOf(const Node& node, const Affine& toScreen) {
+    const float pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+    if (pixelsPerUnit <= 0.0f) return nullptr;
+    return m_texts.Get(node, *node.text, pixelsPerUnit, std::max(node.GetRect().Size().x, 0.0f));
+}
+
+void SceneRenderer::DrawText(const Node& node, const Affine& toScreen) {
+    const TextLayout* t = LayoutOf(node, toScreen);
+    if (!t) return;
+    const ImageArea block = TextBlock(node, *t);
+    if (!Visible(block, toScreen)) return;
+    // Block pixels (y down from its top left) to the screen.
+    const float unit = 1.0f / t->pixelsPerUnit;
+    Affine fromBlock = toScreen * Affine{unit, 0, 0, -unit, block.min.x, block.min.y + block.size.y};
     // Glyphs drawn at their own scale land on whole pixels, so they stay sharp.
+    const float pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
     if (Upright(toScreen) && std::fabs(pixelsPerUnit / t->pixelsPerUnit - 1.0f) < 1e-3f) {
-        const Vec2 shift{std::round(p[0].x) - p[0].x, std::round(p[0].y) - p[0].y};
-        for (Vec2& q : p) q += shift;
+        fromBlock.tx = std::round(fromBlock.tx);
+        fromBlock.ty = std::round(fromBlock.ty);
     }
-    const Color& c = label.color;
-    const SDL_Color color = PremultipliedColor(c.r, c.g, c.b, c.a);
-    static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    m_batch.Use(t->texture);
-    const int first = m_batch.AddVertex({p[0].x, p[0].y}, color, kUv[0]);
-    for (int i = 1; i < 4; ++i) m_batch.AddVertex({p[i].x, p[i].y}, color, kUv[i]);
-    m_batch.AddQuad(first);
+    const Color& c = node.text->color;
+    const SDL_Color color = PremultipliedColor(c.r, c.g, c.b, c.a * m_alpha);
+    for (const GlyphQuad& q : t->quads) {
+        m_batch.Use(m_texts.Page(q.page));
+        const Vec2 p0 = fromBlock.Apply({q.box.x, q.box.y});
+        const Vec2 p1 = fromBlock.Apply({q.box.x + q.box.w, q.box.y});
+        const Vec2 p2 = fromBlock.Apply({q.box.x + q.box.w, q.box.y + q.box.h});
+        const Vec2 p3 = fromBlock.Apply({q.box.x, q.box.y + q.box.h});
+        const int first = m_batch.AddVertex({p0.x, p0.y}, color, q.uv0);
+        m_batch.AddVertex({p1.x, p1.y}, color, {q.uv1.x, q.uv0.y});
+        m_batch.AddVertex({p2.x, p2.y}, color, q.uv1);
+        m_batch.AddVertex({p3.x, p3.y}, color, {q.uv0.x, q.uv1.y});
+        m_batch.AddQuad(first);
+    }
 }
 
 // Children clipped to the node: an upright rect mask is a clip rectangle; a
@@ -174,7 +231,7 @@ void SceneRenderer::DrawMasked(const Node& node, const Affine& toScreen, bool sh
     const SDL_Rect clipBefore = m_clip;
     SDL_Rect bounds;
     const bool clipOnly = !shape && Upright(toScreen);
-    const SDL_Rect box = ScreenBox(node.GetRect(), toScreen, clipOnly);
+    const SDL_Rect box = ScreenBox(node.GetRect().LocalMin(), node.GetRect().Size(), toScreen, clipOnly);
     if (!SDL_IntersectRect(&box, &clipBefore, &bounds)) return;
     if (clipOnly || !BeginLayer(bounds)) {
         SetClip(bounds);
@@ -200,9 +257,12 @@ bool SceneRenderer::BeginLayer(const SDL_Rect& bounds) {
     if (!texture) return false;
     m_layers.push_back({texture, bounds, m_clip});
     SetTarget(texture);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(m_renderer);
     SetClip(bounds);
+    // Only the layer's bounds are cleared, drawn into and blended down.
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(m_renderer, &bounds);
+    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
     ++m_stats.layers;
     return true;
 }

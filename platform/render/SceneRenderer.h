@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/ImageGeometry.h"
 #include "platform/render/LayerTargets.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/TextCache.h"
@@ -15,8 +16,10 @@ class Node;
 
 // Draws the live scenes through SDL's 2D renderer: the active scene's roots, then
 // the persistent ones, each subtree in child order. Images and labels are
-// batched per texture; alpha groups, shape masks and turned rect masks go
-// through layers (render targets); upright rect masks are clip rectangles.
+// batched while they share a texture (an atlas page, a glyph page); what lies
+// wholly outside the screen or its mask is not submitted. Fading alpha groups
+// of several parts, shape masks and turned rect masks go through layers
+// (render targets) over their bounds; upright rect masks are clip rectangles.
 // The frame is left unpresented so that it can still be read back.
 class SceneRenderer final : public IFrameRenderer {
 public:
@@ -30,8 +33,11 @@ public:
     // What the last frame cost.
     struct FrameStats {
         unsigned drawCalls = 0;
+        unsigned vertices = 0;
         unsigned textureUploads = 0;
-        unsigned textRenders = 0;
+        // labels laid out anew, glyphs rasterised
+        unsigned textLayouts = 0;
+        unsigned glyphRenders = 0;
         unsigned layers = 0;
     };
     const FrameStats& LastFrame() const { return m_stats; }
@@ -42,7 +48,18 @@ private:
         SDL_Rect bounds;
         SDL_Rect clipBefore;
     };
+    // What a fading group's subtree draws: how many items, whether masks lie
+    // inside, and the screen box around it all.
+    struct Survey {
+        int items = 0;
+        bool masks = false;
+        SDL_Rect bounds{};
+    };
     void DrawNode(const Node& node, const Affine& parentToScreen);
+    void SurveyNode(const Node& node, const Affine& toScreen, Survey& survey);
+    bool Visible(const ImageArea& area, const Affine& toScreen) const;
+    const TextLayout* LayoutOf(const Node& node, const Affine& toScreen);
+    ImageArea TextBlock(const Node& node, const TextLayout& layout) const;
     void DrawOwn(const Node& node, const Affine& toScreen);
     void DrawText(const Node& node, const Affine& toScreen);
     void DrawChildren(const Node& node, const Affine& toScreen);
@@ -64,6 +81,8 @@ private:
     SDL_Rect m_clip{};
     // SDL forgets the clip rectangle when the target changes
     bool m_clipApplied = false;
+    // opacity of the fading groups drawn straight, without a layer
+    float m_alpha = 1.0f;
     int m_width = 0;
     int m_height = 0;
     FrameStats m_stats;

@@ -6,7 +6,6 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/render/TextureCache.h"
 
 namespace Platform {
 namespace {
@@ -17,10 +16,32 @@ constexpr float kRescaleTolerance = 0.2f;
 constexpr float kWrapTolerance = 0.5f;
 // glyph sizes beyond this are drawn scaled up rather than rasterised
 constexpr int kMaxFontPixels = 512;
-constexpr int kMaxTextureSide = 8192;
+// a label longer than this many code points is cut there
+constexpr size_t kMaxCodepoints = 4096;
+
+// UTF-8 to code points; a broken sequence reads as U+FFFD.
+void DecodeUtf8(const std::string& text, std::vector<uint32_t>& out) {
+    out.clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end && out.size() < kMaxCodepoints) {
+        const unsigned c = *p++;
+        const int more = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        uint32_t cp = more == 0 ? c : more == 1 ? c & 0x1F : more == 2 ? c & 0x0F : c & 0x07;
+        bool ok = more >= 0;
+        for (int i = 0; ok && i < more; ++i) {
+            if (p == end || (*p >> 6) != 2) {
+                ok = false;
+                break;
+            }
+            cp = cp << 6 | (*p++ & 0x3F);
+        }
+        out.push_back(ok && cp <= 0x10FFFF ? cp : 0xFFFD);
+    }
+}
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : m_renderer(renderer) {
+TextCache::TextCache(SDL_Renderer* renderer) : m_glyphs(renderer) {
     if (TTF_Init() == 0)
         m_ttfStarted = true;
     else
@@ -28,8 +49,6 @@ TextCache::TextCache(SDL_Renderer* renderer) : m_renderer(renderer) {
 }
 
 TextCache::~TextCache() {
-    for (auto& [node, e] : m_entries)
-        if (e.drawn.texture) SDL_DestroyTexture(e.drawn.texture);
     for (auto& [size, font] : m_fonts)
         if (font) TTF_CloseFont(font);
     if (m_ttfStarted) TTF_Quit();
@@ -65,14 +84,13 @@ TTF_Font* TextCache::FontOfSize(int pixels) {
     return it->second;
 }
 
-const TextTexture* TextCache::Get(const Node& node, const TextLabel& label, float pixelsPerUnit,
-                                  float wrapUnits) {
+const TextLayout* TextCache::Get(const Node& node, const TextLabel& label, float pixelsPerUnit,
+                                 float wrapUnits) {
     if (label.text.empty() || label.fontSize <= 0 || !m_ttfStarted) return nullptr;
     auto [it, added] = m_entries.try_emplace(&node);
     Entry& e = it->second;
     if (!added && e.node.Get() != &node) {
         // A new node at the address of a destroyed one.
-        if (e.drawn.texture) SDL_DestroyTexture(e.drawn.texture);
         e = Entry{};
         added = true;
     }
@@ -81,66 +99,96 @@ const TextTexture* TextCache::Get(const Node& node, const TextLabel& label, floa
     const bool sameLabel = !added && e.text == label.text && e.fontSize == label.fontSize &&
                            e.align == label.align && std::fabs(e.wrapUnits - wrapUnits) <= kWrapTolerance;
     if (!sameLabel || (!e.failed && std::fabs(drift - 1.0f) > kRescaleTolerance))
-        e.failed = !Render(e, label, pixelsPerUnit, wrapUnits);
-    return e.drawn.texture ? &e.drawn : nullptr;
+        e.failed = !Layout(e, label, pixelsPerUnit, wrapUnits);
+    return e.failed || e.layout.quads.empty() ? nullptr : &e.layout;
 }
 
-bool TextCache::Render(Entry& e, const TextLabel& label, float pixelsPerUnit, float wrapUnits) {
-    if (e.drawn.texture) SDL_DestroyTexture(e.drawn.texture);
-    e.drawn = {};
+// Lines of m_codepoints: at each line break, and at the last space before a
+// line would grow wider than `wrap` (0: no wrapping). Widths leave out
+// trailing spaces.
+void TextCache::BreakLines(TTF_Font* font, int pixels, int wrap) {
+    m_lines.clear();
+    size_t begin = 0, lastSpace = SIZE_MAX;
+    int pen = 0, widthAtSpace = 0, inked = 0;
+    uint32_t previous = 0;
+    for (size_t i = 0; i <= m_codepoints.size(); ++i) {
+        const bool end = i == m_codepoints.size();
+        const uint32_t cp = end ? 0 : m_codepoints[i];
+        if (end || cp == '\n') {
+            m_lines.push_back({begin, i, inked});
+            begin = i + 1, lastSpace = SIZE_MAX, pen = 0, inked = 0, previous = 0;
+            continue;
+        }
+        const Glyph* g = m_glyphs.Get(font, pixels, cp);
+        const int advance = (g ? g->advance : 0) + (previous ? TTF_GetFontKerningSizeGlyphs32(font, previous, cp) : 0);
+        if (cp == ' ') {
+            lastSpace = i, widthAtSpace = inked;
+        } else if (wrap > 0 && pen + advance > wrap && lastSpace != SIZE_MAX) {
+            // the line ends at its last space; the next starts after it
+            m_lines.push_back({begin, lastSpace, widthAtSpace});
+            begin = lastSpace + 1, lastSpace = SIZE_MAX, pen = 0, inked = 0, previous = 0;
+            i = begin - 1;
+            continue;
+        }
+        pen += advance;
+        if (cp != ' ') inked = pen;
+        previous = cp;
+    }
+}
+
+bool TextCache::Layout(Entry& e, const TextLabel& label, float pixelsPerUnit, float wrapUnits) {
     e.text = label.text;
     e.fontSize = label.fontSize;
     e.align = label.align;
     e.wrapUnits = wrapUnits;
     e.askedPixelsPerUnit = pixelsPerUnit;
+    TextLayout& out = e.layout;
+    out.quads.clear();
     const int pixels = std::clamp(int(std::lround(label.fontSize * pixelsPerUnit)), 1, kMaxFontPixels);
     TTF_Font* font = FontOfSize(pixels);
     if (!font) return false;
-    TTF_SetFontWrappedAlign(font, label.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                  : label.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                    : TTF_WRAPPED_ALIGN_CENTER);
+    ++m_layouts;
     const float scale = float(pixels) / label.fontSize;
-    const Uint32 wrap = wrapUnits > 0 ? Uint32(std::lround(wrapUnits * scale)) : 0;
-    ++m_renders;
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended_Wrapped(font, label.text.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-    if (!s) {
-        Log::Error("text \"" + label.text + "\" cannot be drawn: " + TTF_GetError());
-        return false;
+    const int wrap = wrapUnits > 0 ? int(std::lround(wrapUnits * scale)) : 0;
+    DecodeUtf8(label.text, m_codepoints);
+    BreakLines(font, pixels, wrap);
+    int widest = 0;
+    for (const Line& l : m_lines) widest = std::max(widest, l.width);
+    const int skip = TTF_FontLineSkip(font);
+    for (size_t n = 0; n < m_lines.size(); ++n) {
+        const Line& l = m_lines[n];
+        int pen = label.align == TextAlign::Left    ? 0
+                  : label.align == TextAlign::Right ? widest - l.width
+                                                    : (widest - l.width) / 2;
+        const int top = int(n) * skip;
+        uint32_t previous = 0;
+        for (size_t i = l.begin; i < l.end; ++i) {
+            const uint32_t cp = m_codepoints[i];
+            const Glyph* g = m_glyphs.Get(font, pixels, cp);
+            if (!g) continue;
+            if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, cp);
+            if (g->page >= 0)
+                out.quads.push_back({g->page,
+                                     {float(pen + g->offsetX), float(top + g->offsetY), float(g->block.w),
+                                      float(g->block.h)},
+                                     g->uv0,
+                                     g->uv1});
+            pen += g->advance;
+            previous = cp;
+        }
     }
-    if (s->w > kMaxTextureSide || s->h > kMaxTextureSide || s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        Log::Error("text \"" + label.text.substr(0, 40) + "\" is too large to draw");
-        SDL_FreeSurface(s);
-        return false;
-    }
-    // White glyphs premultiplied: every channel is the coverage, so the byte order
-    // is the sprites' own and both draw with the same shader.
-    m_scratch.resize(size_t(s->w) * size_t(s->h));
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            m_scratch[size_t(y) * size_t(s->w) + size_t(x)] = (row[x] >> 24) * 0x01010101u;
-    }
-    SDL_Texture* t =
-        MakePremultipliedTexture(m_renderer, s->w, s->h, reinterpret_cast<const uint8_t*>(m_scratch.data()));
-    if (t) {
-        e.drawn = {t, s->w, s->h, scale};
-    } else {
-        Log::Error(std::string("text texture cannot be made: ") + SDL_GetError());
-    }
-    SDL_FreeSurface(s);
-    return t != nullptr;
+    out.width = widest;
+    out.height = int(m_lines.size() - 1) * skip + TTF_FontHeight(font);
+    out.pixelsPerUnit = scale;
+    return true;
 }
 
 void TextCache::Sweep() {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (!it->second.node) {
-            if (it->second.drawn.texture) SDL_DestroyTexture(it->second.drawn.texture);
+        if (!it->second.node)
             it = m_entries.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
 }
 

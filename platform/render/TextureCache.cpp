@@ -12,7 +12,7 @@ void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out) {
     for (size_t i = 0; i < pixels; ++i, rgba += 4, out += 4) {
         const unsigned a = rgba[3];
         if (a == 255) {
-            std::memcpy(out, rgba, 4);
+            if (out != rgba) std::memcpy(out, rgba, 4);
         } else if (a == 0) {
             std::memset(out, 0, 4);
         } else {
@@ -41,32 +41,48 @@ SDL_Texture* MakePremultipliedTexture(SDL_Renderer* renderer, int width, int hei
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [sprite, entry] : m_entries)
+    for (auto& [sheet, entry] : m_entries)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
 SDL_Texture* TextureCache::Get(const SpritePtr& sprite) {
-    auto [it, added] = m_entries.try_emplace(sprite.get());
+    if (!sprite->sheet) return nullptr;
+    auto [it, added] = m_entries.try_emplace(sprite->sheet.get());
     Entry& e = it->second;
     if (!added) {
-        if (!e.sprite.expired()) return e.texture;
-        // A new sprite at the address of a freed one.
+        if (!e.sheet.expired()) return e.texture;
+        // A new sheet at the address of a freed one.
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
-    e.sprite = sprite;
+    e.sheet = sprite->sheet;
     e.texture = Upload(*sprite);
     return e.texture;
 }
 
 SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
-    const size_t pixels = size_t(sprite.width) * size_t(sprite.height);
-    if (sprite.width <= 0 || sprite.height <= 0 || sprite.pixels.size() < pixels * 4) {
+    SpriteSheet& sheet = *sprite.sheet;
+    std::string error;
+    if (sheet.file.empty() && !sheet.HasPixels()) {
         Log::Error("sprite \"" + sprite.name + "\" has no pixels to draw");
         return nullptr;
     }
-    m_scratch.resize(pixels * 4);
-    PremultiplyRgba(sprite.pixels.data(), pixels, m_scratch.data());
-    SDL_Texture* t = MakePremultipliedTexture(m_renderer, sprite.width, sprite.height, m_scratch.data());
+    if (!sheet.Load(&error)) {
+        Log::Error("sprite \"" + sprite.name + "\" cannot be decoded: " + error);
+        return nullptr;
+    }
+    const size_t pixels = size_t(sheet.width) * size_t(sheet.height);
+    // A sheet read from a file is dropped after the upload, so it is premultiplied
+    // in place; pixels made at run time stay as they are for another renderer.
+    std::vector<uint8_t> copy;
+    uint8_t* premultiplied = sheet.pixels.data();
+    if (sheet.file.empty()) {
+        copy.resize(pixels * 4);
+        premultiplied = copy.data();
+    }
+    PremultiplyRgba(sheet.pixels.data(), pixels, premultiplied);
+    SDL_Texture* t = MakePremultipliedTexture(m_renderer, sheet.width, sheet.height, premultiplied);
+    // The GPU holds the pixels now (or never will): the file gives them again if need be.
+    sheet.Release();
     if (!t) {
         Log::Error("sprite \"" + sprite.name + "\" cannot become a texture: " + SDL_GetError());
         return nullptr;
@@ -77,7 +93,7 @@ SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
 
 void TextureCache::Sweep() {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.sprite.expired()) {
+        if (it->second.sheet.expired()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = m_entries.erase(it);
         } else {

@@ -9,8 +9,10 @@
 
 namespace Platform {
 
-// One texture per sprite, uploaded (premultiplied) the first time it is drawn
-// and kept while the sprite lives. Sprites never change, so nothing is uploaded twice.
+// One texture per sprite sheet (an atlas page, a picture file, pixels made at
+// run time), uploaded premultiplied the first time one of its sprites is drawn
+// and kept while the sheet lives. Sheets never change, so nothing is uploaded
+// twice; a sheet read from a file drops its CPU pixels once uploaded.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -20,21 +22,20 @@ public:
 
     // None (with an error line, once) when the texture cannot be made.
     SDL_Texture* Get(const SpritePtr& sprite);
-    // Frees the textures of sprites nobody holds any more.
+    // Frees the textures of sheets nobody holds any more.
     void Sweep();
     unsigned Uploads() const { return m_uploads; }
     size_t Size() const { return m_entries.size(); }
 
 private:
     struct Entry {
-        std::weak_ptr<const Sprite> sprite;
+        std::weak_ptr<SpriteSheet> sheet;
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* Upload(const Sprite& sprite);
 
     SDL_Renderer* m_renderer;
-    std::unordered_map<const Sprite*, Entry> m_entries;
-    std::vector<uint8_t> m_scratch;
+    std::unordered_map<const SpriteSheet*, Entry> m_entries;
     unsigned m_uploads = 0;
 };
 

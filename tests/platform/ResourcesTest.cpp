@@ -11,7 +11,9 @@ TEST(Resources, SpritesByNameAreDecodedOnceAndByFolderInNameOrder) {
     SpritePtr play = res.GetSprite("menu/btn_play");
     ASSERT_TRUE(play);
     EXPECT_GT(play->width, 0);
-    EXPECT_EQ(play->pixels.size(), size_t(play->width) * size_t(play->height) * 4);
+    EXPECT_EQ(play->width, 360) << "the native size, not the trimmed block's";
+    ASSERT_TRUE(play->sheet);
+    EXPECT_LE(play->region.w, play->width);
     EXPECT_EQ(res.GetSprite("menu/btn_play"), play);
 
     const std::vector<SpritePtr> menu = res.GetSpritesInFolder("menu");

@@ -28,33 +28,60 @@ TEST_F(Caches, AnUnchangedFrameUploadsAndRendersNothing) {
     AddImage(canvas, "c", "ui/circle", {0, 200}, {100, 100});
     Label(canvas, "Hello");
     Draw();
-    EXPECT_EQ(Stats().textureUploads, 2u);  // one per sprite, not per image
-    EXPECT_EQ(Stats().textRenders, 1u);
+    EXPECT_EQ(Stats().textureUploads, 1u);  // one per atlas page, not per sprite or image
+    EXPECT_EQ(Stats().textLayouts, 1u);
+    EXPECT_EQ(Stats().glyphRenders, 4u) << "H, e, l, o: each glyph once";
     Draw();
     EXPECT_EQ(Stats().textureUploads, 0u);
-    EXPECT_EQ(Stats().textRenders, 0u);
+    EXPECT_EQ(Stats().textLayouts, 0u);
+    EXPECT_EQ(Stats().glyphRenders, 0u);
 }
 
-TEST_F(Caches, TextIsRenderedAgainOnlyWhenItChanges) {
+TEST_F(Caches, TextIsLaidOutAgainOnlyWhenItChanges) {
     Node& label = Label(Canvas(), "one");
     Draw();
     label.text->color = {1, 0, 0, 1};
     label.GetRect().SetLocalScale({1.1f, 1.1f, 1});
     Draw();
-    EXPECT_EQ(Stats().textRenders, 0u) << "colour and small scale changes reuse the texture";
+    EXPECT_EQ(Stats().textLayouts, 0u) << "colour and small scale changes reuse the layout";
+    label.GetRect().SetLocalScale({1, 1, 1});
     label.text->text = "two";
     Draw();
-    EXPECT_EQ(Stats().textRenders, 1u);
+    EXPECT_EQ(Stats().textLayouts, 1u);
+    EXPECT_EQ(Stats().glyphRenders, 2u) << "only t and w are new";
     label.GetRect().SetLocalScale({2, 2, 1});
     Draw();
-    EXPECT_EQ(Stats().textRenders, 1u) << "a label drawn at twice its size is rasterised afresh";
+    EXPECT_EQ(Stats().textLayouts, 1u);
+    EXPECT_EQ(Stats().glyphRenders, 3u) << "a label drawn at twice its size is rasterised afresh";
 }
 
-TEST_F(Caches, ImagesOfOneSpriteShareADrawCall) {
+// A counter changing every frame costs a layout but no rasterising once its
+// digits are in, and its glyphs batch with the other labels.
+TEST_F(Caches, ACountingLabelRasterisesNothingOnceItsDigitsAreIn) {
     Node& canvas = Canvas();
-    for (int i = 0; i < 10; ++i) AddImage(canvas, "s", "ui/star", {float(i * 20 - 100), 0}, {50, 50});
+    Node& counter = Label(canvas, "0123456789");
+    Node& other = Label(canvas, "Score");
+    other.GetRect().SetAnchoredPosition({0, 200});
+    Draw();
+    for (int n = 0; n < 30; ++n) {
+        counter.text->text = std::to_string(n * 37);
+        Draw();
+        EXPECT_EQ(Stats().glyphRenders, 0u) << n;
+        EXPECT_EQ(Stats().textLayouts, 1u) << n;
+        EXPECT_EQ(Stats().drawCalls, 1u) << n;
+    }
+}
+
+TEST_F(Caches, ImagesOfOneAtlasPageShareADrawCall) {
+    Node& canvas = Canvas();
+    const char* sprites[] = {"ui/star", "ui/circle", "ui/ring", "ui/arrow"};
+    for (int i = 0; i < 12; ++i) AddImage(canvas, "s", sprites[i % 4], {float(i * 20 - 100), 0}, {50, 50});
     Draw();
     EXPECT_EQ(Stats().drawCalls, 1u);
+    AddImage(canvas, "other page", "menu/btn_more", {0, 100}, {50, 50});
+    AddImage(canvas, "back", "ui/star", {0, -100}, {50, 50});
+    Draw();
+    EXPECT_EQ(Stats().drawCalls, 3u);
 }
 
 TEST_F(Caches, TexturesOfReleasedSpritesAreFreed) {

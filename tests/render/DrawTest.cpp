@@ -97,6 +97,27 @@ const DrawCase kCases[] = {
      },
      // where they overlap only the blue one shows, at half strength
      {{kCx - 40, kCy, {128, 0, 0, 255}}, {kCx, kCy, {0, 0, 128, 255}}, {kCx + 40, kCy, {0, 0, 128, 255}}}},
+    {"FadingLayerTouchesOnlyTheGroupsBounds",
+     [](Node& c) {
+         AddImage(c, "under", "", {}, {540, 960}, kBlueColor);
+         Node& g = c.CreateChild("group");
+         g.alphaGroup.emplace();
+         g.alphaGroup->alpha = 0.5f;
+         AddImage(g, "a", "ui/white", {-30, 0}, {100, 100}, kRedColor);
+         AddImage(g, "b", "ui/white", {30, 0}, {100, 100}, kRedColor);
+     },
+     {{kCx, kCy, {128, 0, 128, 255}}, {kCx + 60, kCy, kBlue}, {kCx, kCy + 40, kBlue}, {5, 5, kBlue}}},
+    {"FadingGroupOfOneImageIsThatImageFainter",
+     [](Node& c) {
+         Node& g = c.CreateChild("group");
+         g.alphaGroup.emplace();
+         g.alphaGroup->alpha = 0.5f;
+         Node& inner = g.CreateChild("inner");
+         inner.alphaGroup.emplace();
+         inner.alphaGroup->alpha = 0.5f;
+         Red(inner);
+     },
+     {{kCx, kCy, {64, 0, 0, 255}}, {kCx + 60, kCy, kBlack}}},
     {"TransparentAlphaGroupHidesItsSubtree",
      [](Node& c) {
          Node& g = c.CreateChild("group");

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Pixels that sprites are cut from: an atlas page, one picture file, or pixels
+// made at run time. Straight-alpha RGBA8 rows, top row first. A sheet read from
+// a file drops its pixels once they are on the GPU and reads the file again
+// should another renderer need them.
+struct SpriteSheet {
+    // the file the pixels come from; empty for pixels made at run time
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+    // the pixels went to the GPU and were dropped: loading ahead leaves them be
+    bool released = false;
+
+    bool HasPixels() const { return width > 0 && height > 0 && pixels.size() >= size_t(width) * size_t(height) * 4; }
+    // Decodes the file when the pixels are not in memory; false (with `error`) when it cannot.
+    bool Load(std::string* error = nullptr);
+    // Frees the pixels of a sheet that can be read again from its file.
+    void Release();
+};
+
+// Where a sprite's pixels lie on its sheet (pixels, top-left origin) and where
+// that trimmed block sits inside the sprite's own area.
+struct SheetRegion {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int trimX = 0;
+    int trimY = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,83 @@
+#include "platform/render/SpriteAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+
+namespace Platform {
+namespace {
+using nlohmann::json;
+
+// the largest page side an atlas may name; beyond it no renderer takes the texture
+constexpr int kMaxPageSide = 16384;
+
+bool Inside(int x, int y, int w, int h, int width, int height) {
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && x <= width - w && y <= height - h;
+}
+
+int IntField(const json& j, const char* key) {
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer()) throw std::runtime_error(std::string("no whole number \"") + key + "\"");
+    return it->get<int>();
+}
+}  // namespace
+
+std::filesystem::path SpriteAtlas::IndexFile(const std::filesystem::path& contentDir, const std::string& folder) {
+    return contentDir / "atlases" / (folder + ".json");
+}
+
+std::optional<SpriteAtlas> SpriteAtlas::Read(const std::filesystem::path& indexFile, std::string& error) {
+    const auto text = ReadFileText(indexFile);
+    if (!text) {
+        error = "the file cannot be read";
+        return std::nullopt;
+    }
+    const json j = json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("pages") || !j["pages"].is_array() ||
+        !j.contains("sprites") || !j["sprites"].is_object()) {
+        error = "it is not an atlas index";
+        return std::nullopt;
+    }
+    SpriteAtlas atlas;
+    try {
+        for (const json& p : j["pages"]) {
+            Page page{p.value("file", std::string()), IntField(p, "width"), IntField(p, "height")};
+            // a page sits beside its index: no folders in its name
+            if (page.file.empty() || page.file.find_first_of("/\\") != std::string::npos || page.file[0] == '.')
+                throw std::runtime_error("page \"" + page.file + "\" is not a file name beside the index");
+            if (!Inside(0, 0, page.width, page.height, kMaxPageSide, kMaxPageSide))
+                throw std::runtime_error("page \"" + page.file + "\" has no sane size");
+            atlas.pages.push_back(std::move(page));
+        }
+        for (const auto& [name, s] : j["sprites"].items()) {
+            Entry e;
+            e.page = IntField(s, "page");
+            e.region = {IntField(s, "x"), IntField(s, "y"), IntField(s, "w"), IntField(s, "h"),
+                        IntField(s, "trimX"), IntField(s, "trimY")};
+            e.width = IntField(s, "width");
+            e.height = IntField(s, "height");
+            const SheetRegion& r = e.region;
+            if (e.page < 0 || size_t(e.page) >= atlas.pages.size() ||
+                !Inside(r.x, r.y, r.w, r.h, atlas.pages[size_t(e.page)].width, atlas.pages[size_t(e.page)].height) ||
+                !Inside(r.trimX, r.trimY, r.w, r.h, e.width, e.height))
+                throw std::runtime_error("sprite \"" + name + "\" lies outside its page or its own size");
+            atlas.sprites.emplace(name, e);
+        }
+    } catch (const std::exception& ex) {
+        error = ex.what();
+        return std::nullopt;
+    }
+    return atlas;
+}
+
+std::string SpriteAtlas::ToJson() const {
+    json j{{"pages", json::array()}, {"sprites", json::object()}};
+    for (const Page& p : pages) j["pages"].push_back({{"file", p.file}, {"width", p.width}, {"height", p.height}});
+    for (const auto& [name, e] : sprites)
+        j["sprites"][name] = {{"page", e.page},           {"x", e.region.x},         {"y", e.region.y},
+                              {"w", e.region.w},          {"h", e.region.h},         {"trimX", e.region.trimX},
+                              {"trimY", e.region.trimY},  {"width", e.width},        {"height", e.height}};
+    return j.dump(1);
+}
+
+}  // namespace Platform

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
+#include "platform/Log.h"
+#include "platform/Png.h"
+#include "platform/Resources.h"
+#include "tests/common/TestEngine.h"
+#include "tools/atlas/AtlasPacker.h"
+
+using namespace Platform;
+using Tools::PackInput;
+
+namespace {
+// A picture whose pixels all differ, opaque inside [x0, x1) x [y0, y1) and clear elsewhere.
+PackInput Picture(std::string name, int w, int h, int x0, int y0, int x1, int y1) {
+    PackInput in{std::move(name), w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 4, 0)};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            uint8_t* p = &in.rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            p[0] = uint8_t(x * 7 + y), p[1] = uint8_t(y * 5), p[2] = uint8_t(x ^ y), p[3] = uint8_t(128 + (x + y) % 128);
+        }
+    return in;
+}
+
+const uint8_t* PixelOf(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+    return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+}
+
+struct PackCase {
+    const char* name;
+    std::vector<PackInput> inputs;
+    int maxSide;
+    size_t pages;
+};
+void PrintTo(const PackCase& c, std::ostream* out) { *out << c.name; }
+
+class Packing : public ::testing::TestWithParam<PackCase> {};
+}  // namespace
+
+// Every pixel of every picture can be read back from its block; what was cut
+// away was clear; the padding repeats the block's edge; no two blocks touch.
+TEST_P(Packing, KeepsEveryPixelAndPadsEveryBlock) {
+    const PackCase& c = GetParam();
+    const Tools::PackedAtlas atlas = Tools::PackSprites("f", c.inputs, c.maxSide);
+    ASSERT_EQ(atlas.index.pages.size(), c.pages);
+    ASSERT_EQ(atlas.index.sprites.size(), c.inputs.size());
+    std::vector<std::vector<int>> owner;
+    int largest = c.maxSide;
+    for (const PackInput& in : c.inputs) largest = std::max({largest, in.width + 2, in.height + 2});
+    for (const auto& page : atlas.index.pages) {
+        EXPECT_LE(page.width, largest);
+        EXPECT_LE(page.height, largest);
+        owner.emplace_back(size_t(page.width) * size_t(page.height), -1);
+    }
+    int which = 0;
+    for (const PackInput& in : c.inputs) {
+        const SpriteAtlas::Entry& e = atlas.index.sprites.at(in.name);
+        const SheetRegion& r = e.region;
+        EXPECT_EQ(e.width, in.width);
+        EXPECT_EQ(e.height, in.height);
+        const auto& pageInfo = atlas.index.pages[size_t(e.page)];
+        const auto& page = atlas.pages[size_t(e.page)];
+        for (int y = 0; y < in.height; ++y)
+            for (int x = 0; x < in.width; ++x) {
+                const uint8_t* want = PixelOf(in.rgba, in.width, x, y);
+                const bool inside = x >= r.trimX && x < r.trimX + r.w && y >= r.trimY && y < r.trimY + r.h;
+                if (inside)
+                    ASSERT_EQ(std::memcmp(want, PixelOf(page, pageInfo.width, r.x + x - r.trimX, r.y + y - r.trimY), 4), 0)
+                        << in.name << " at " << x << "," << y;
+                else
+                    ASSERT_EQ(want[3], 0) << in.name << " lost a visible pixel at " << x << "," << y;
+            }
+        const int p = SpriteAtlas::kPadding;
+        for (int y = r.y - p; y < r.y + r.h + p; ++y)
+            for (int x = r.x - p; x < r.x + r.w + p; ++x) {
+                ASSERT_TRUE(x >= 0 && y >= 0 && x < pageInfo.width && y < pageInfo.height) << in.name;
+                int& o = owner[size_t(e.page)][size_t(y) * size_t(pageInfo.width) + size_t(x)];
+                ASSERT_EQ(o, -1) << in.name << " overlaps another block";
+                o = which;
+                const int ex = std::clamp(x, r.x, r.x + r.w - 1), ey = std::clamp(y, r.y, r.y + r.h - 1);
+                ASSERT_EQ(std::memcmp(PixelOf(page, pageInfo.width, x, y), PixelOf(page, pageInfo.width, ex, ey), 4), 0);
+            }
+        ++which;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, Packing,
+    ::testing::Values(PackCase{"OneWholePicture", {Picture("a", 30, 20, 0, 0, 30, 20)}, 64, 1},
+                      PackCase{"TrimmedOnEverySide", {Picture("a", 40, 40, 5, 9, 31, 22)}, 64, 1},
+                      PackCase{"WhollyClear", {Picture("a", 16, 16, 0, 0, 0, 0)}, 64, 1},
+                      PackCase{"ManyOnOnePage",
+                               {Picture("a", 20, 30, 0, 0, 20, 30), Picture("b", 10, 10, 2, 2, 8, 8),
+                                Picture("c", 25, 5, 0, 0, 25, 5), Picture("d", 12, 40, 1, 0, 12, 40),
+                                Picture("e", 8, 8, 0, 0, 8, 8)},
+                               128, 1},
+                      PackCase{"SpillsOntoASecondPage",
+                               {Picture("a", 50, 50, 0, 0, 50, 50), Picture("b", 50, 50, 0, 0, 50, 50),
+                                Picture("c", 50, 50, 0, 0, 50, 50)},
+                               110, 2},
+                      PackCase{"LargerThanAPage", {Picture("big", 90, 30, 0, 0, 90, 30), Picture("s", 10, 10, 0, 0, 10, 10)},
+                               64, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A content folder with a sprite folder of two pictures, packed, whose index a case then spoils.
+class AtlasIndex : public Testing::EngineTest, public ::testing::WithParamInterface<std::pair<const char*, std::string>> {};
+}  // namespace
+
+// A broken index is said once and the folder's picture files serve instead.
+TEST_P(AtlasIndex, ServesThePagesOrFallsBackToThePictureFiles) {
+    const auto content = m_storage.Path() / "content";
+    std::filesystem::create_directories(content / "sprites/f");
+    const PackInput in = Picture("dot", 12, 10, 2, 2, 9, 8);
+    const auto png = EncodePng(in.rgba.data(), in.width, in.height, PngPixels::Rgba);
+    std::ofstream(content / "sprites/f/dot.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::string error;
+    ASSERT_TRUE(Tools::PackFolder(content / "sprites", "f", content / "atlases", 64, error)) << error;
+    if (!GetParam().second.empty()) std::ofstream(content / "atlases/f.json") << GetParam().second;
+
+    Resources res(content);
+    const SpritePtr dot = res.GetSprite("f/dot");
+    ASSERT_TRUE(dot);
+    EXPECT_EQ(dot->width, 12);
+    EXPECT_EQ(dot->height, 10);
+    const bool broken = !GetParam().second.empty();
+    EXPECT_EQ(dot->sheet->file.filename(), broken ? "dot.png" : "f-0.png");
+    EXPECT_EQ(dot->region.w, broken ? 12 : 9);
+    EXPECT_EQ(LogHas(LogLevel::Error, "atlas"), broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, AtlasIndex,
+    ::testing::Values(
+        std::pair<const char*, std::string>{"Intact", ""},
+        std::pair<const char*, std::string>{"NotJson", "{ pages"},
+        std::pair<const char*, std::string>{"PageOutsideTheFolder",
+                                            R"({"pages":[{"file":"../x.png","width":8,"height":8}],"sprites":{}})"},
+        std::pair<const char*, std::string>{
+            "BlockOutsideItsPage",
+            R"({"pages":[{"file":"f-0.png","width":8,"height":8}],"sprites":{"dot":{"page":0,"x":4,"y":0,"w":9,"h":8,"trimX":0,"trimY":0,"width":12,"height":10}}})"},
+        std::pair<const char*, std::string>{
+            "NoSuchPage",
+            R"({"pages":[],"sprites":{"dot":{"page":1,"x":0,"y":0,"w":1,"h":1,"trimX":0,"trimY":0,"width":12,"height":10}}})"}),
+    [](const auto& info) { return std::string(info.param.first); });
