@@ -4,6 +4,7 @@
 #include "core/Registration.h"
 #include "game/Registration.h"
 #include "pretend/Registration.h"
+#include "promo/Registration.h"
 #include "tween/Registration.h"
 #include "ui/ScreenRegistration.h"
 
@@ -15,6 +16,7 @@ void RegisterAllBehaviours() {
     Pavrel::Audio::RegisterBehaviours();
     Pavrel::UI::RegisterScreenBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::Promo::RegisterPromoBehaviours();
     Pavrel::Game::RegisterBehaviours();
 }
 

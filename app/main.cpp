@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/Registration.h"
 #include "app/TreeDump.h"
+#include "platform/CurlHttp.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("sweet-treats") : options->storage;
     eo.screenSize = options->size;
     Platform::Engine engine(eo);
+    // Web requests (the cross-promotion feed) for the whole run, before the first
+    // scene starts the systems that make them.
+    Platform::CurlHttp http(engine);
 
     const auto loadFirstScene = [&] {
         if (!options->sceneFile.empty()) return engine.LoadSceneFileNow(options->sceneFile);

@@ -6,9 +6,6 @@
 
 namespace Platform {
 namespace {
-// pictures larger than this per side are refused rather than allocated
-constexpr uint32_t kMaxSide = 8192;
-
 void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + size);
@@ -17,7 +14,7 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
 void NoFlush(png_structp) {}
 }  // namespace
 
-std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error) {
+std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error, int maxSide) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -25,7 +22,8 @@ std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string*
         if (error) *error = image.message;
         return std::nullopt;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    if (image.width == 0 || image.height == 0 || image.width > uint32_t(maxSide) ||
+        image.height > uint32_t(maxSide)) {
         png_image_free(&image);
         if (error) *error = "picture size out of range";
         return std::nullopt;
@@ -45,7 +43,7 @@ std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string*
 
 std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, PngPixels layout, int level) {
     std::vector<uint8_t> out;
-    if (!pixels || width <= 0 || height <= 0 || uint32_t(width) > kMaxSide || uint32_t(height) > kMaxSide)
+    if (!pixels || width <= 0 || height <= 0 || width > kPngMaxSide || height > kPngMaxSide)
         return out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

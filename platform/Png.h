@@ -13,8 +13,13 @@ struct PngImage {
     std::vector<uint8_t> rgba;
 };
 
-// Decodes PNG bytes; none with `error` set for anything that is not a sane PNG.
-std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr);
+// pictures larger than this per side are refused rather than allocated
+constexpr int kPngMaxSide = 8192;
+
+// Decodes PNG bytes; none with `error` set for anything that is not a sane PNG or
+// is wider or taller than `maxSide` (checked before any pixel is allocated).
+std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr,
+                                  int maxSide = kPngMaxSide);
 
 // Pixel layouts EncodePng takes: 8 bits per channel, rows top first, no padding.
 enum class PngPixels : uint8_t { Rgb = 3, Rgba = 4 };

@@ -1,0 +1,50 @@
+#include "promo/crosspromo/BannerIcon.h"
+
+#include "platform/Rect.h"
+#include "promo/crosspromo/ICrossPromoView.h"
+#include "util/MathExtensions.h"
+#include "util/RectExtensions.h"
+#include "util/TextExt.h"
+
+namespace CrossPromo {
+
+void BannerIcon::InitCrossPromoIcon(ICrossPromoView& controller, float scaleSize, bool hideAdText) {
+    CrossPromoIcon::InitCrossPromoIcon(controller, scaleSize, hideAdText);
+    m_moveTween = std::make_unique<Pavrel::Tween::CTweenChainer>();
+    if (Platform::Node* holder = m_placeHolder.Get()) m_moveTween->Add(*holder, true);
+    m_rand = Pavrel::MathExtensions::GetRandom();
+    if (!hideAdText) return;
+    if (Platform::Node* caption = m_adText.Get()) {
+        if (caption->ChildCount() > 0) Pavrel::TextExt::SetText(*caption->Child(0), kNewText);
+        Pavrel::RectExtensions::SetSize(caption->GetRect(), {40, 30});
+    }
+}
+
+void BannerIcon::UpdateIcon(float dt) {
+    if (m_moveTween) m_moveTween->Update(dt);
+    if (m_timer && !m_timer->UpdateTimer(dt)) {
+        m_timer.reset();
+        StartAnimation();
+    }
+}
+
+void BannerIcon::StartDelayAnimation() {
+    if (m_timer) return;
+    std::uniform_int_distribution<int> wait(kMinShakeWait, kMaxShakeWait);
+    m_timer.emplace(int32_t(wait(m_rand)));
+}
+
+void BannerIcon::StartAnimation() {
+    if (!m_moveTween) return;
+    std::uniform_int_distribution<int> pick(1, 2);
+    const char* chain = pick(m_rand) == 1 ? "tw_shake1" : "tw_shake2";
+    m_moveTween->PlayExistingTween({chain}, [this] {
+        if (Controller() && Controller()->IsVisible()) StartDelayAnimation();
+    });
+}
+
+float BannerIcon::GetX() const { return GetRect().AnchoredPosition().x; }
+float BannerIcon::GetY() const { return GetRect().AnchoredPosition().y; }
+void BannerIcon::SetPosition(float x, float y) { GetRect().SetAnchoredPosition({x, y}); }
+
+}  // namespace CrossPromo
