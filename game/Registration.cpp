@@ -10,6 +10,7 @@
 #include "game/navigation/NibboBackKey.h"
 #include "game/popsicle/NibboMaskEnable.h"
 #include "game/popsicle/NibboPopsicle.h"
+#include "game/scoop/NibboScoop.h"
 #include "platform/SceneFields.h"
 
 namespace Pavrel::Game {
@@ -23,6 +24,7 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<NibboBannerToggle>("NibboBannerToggle");
     Platform::RegisterBehaviour<NibboPopsicle>("NibboPopsicle");
     Platform::RegisterBehaviour<NibboMaskEnable>("NibboMaskEnable");
+    Platform::RegisterBehaviour<NibboScoop>("NibboScoop");
     Platform::RegisterBehaviour<FrilettePersister>("FrilettePersister");
     Platform::RegisterBehaviour<CakeCounterReset>("CakeCounterReset");
 }
