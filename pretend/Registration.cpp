@@ -6,6 +6,7 @@
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"
 #include "pretend/components/choices/Registration.h"
+#include "pretend/components/placement/Registration.h"
 #include "pretend/components/touch/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
@@ -39,6 +40,7 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<PtdSaveRecord>("PtdSaveRecord");
     RegisterChoicesComponents();
     RegisterTouchComponents();
+    RegisterPlacementComponents();
 }
 
 }  // namespace Pavrel::Pretend
