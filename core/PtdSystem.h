@@ -18,6 +18,9 @@ public:
     void OnChangeScene(int /*index*/) override {}
     // What OpenSceneConditions answers for `id`; true when none is set.
     virtual bool CanOpenScene(const std::string& id);
+    // The music track the game system last started, which stopping every sound
+    // effect spares; none here.
+    virtual std::string GetCurrentBGM() const { return {}; }
 
     // none by default
     OpenSceneCondition OpenSceneConditions;

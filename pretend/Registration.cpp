@@ -5,8 +5,11 @@
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"
+#include "pretend/components/animation/Registration.h"
 #include "pretend/components/choices/Registration.h"
+#include "pretend/components/effects/Registration.h"
 #include "pretend/components/placement/Registration.h"
+#include "pretend/components/sound/Registration.h"
 #include "pretend/components/touch/Registration.h"
 #include "pretend/components/visuals/PtdLayerable.h"
 #include "pretend/components/visuals/PtdRenderer.h"
@@ -41,6 +44,9 @@ void RegisterBehaviours() {
     RegisterChoicesComponents();
     RegisterTouchComponents();
     RegisterPlacementComponents();
+    RegisterEffectsComponents();
+    RegisterSoundComponents();
+    RegisterAnimationComponents();
 }
 
 }  // namespace Pavrel::Pretend

@@ -50,14 +50,22 @@ public:
         m_lerper.emplace(m_values, std::move(segments), loop);
     }
     void Play(TweenLerpData segment, LoopData loop) {
-        std::vector<TweenLerpData> one;
+        std::vector<TweenLerpData> one = TakeSpare();
         one.push_back(std::move(segment));
         Play(std::move(one), loop);
     }
     // Freezes updates.
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
-    void Stop() { m_lerper.reset(); }
+    void Stop() {
+        if (!m_lerper) return;
+        m_spare = m_lerper->ReleaseNodes();
+        m_spare.clear();
+        m_lerper.reset();
+    }
+    // Empty storage for the next play's segments, keeping the capacity of the
+    // last play's, so that replaying a tween allocates nothing.
+    std::vector<TweenLerpData> TakeSpare() { return std::move(m_spare); }
     // Jumps to the final end vector; no callback.
     void FastForward() {
         if (!m_lerper) return;
@@ -103,6 +111,7 @@ private:
     ITweenTarget<T>* m_target = nullptr;
     T m_values;
     std::optional<TweenLerper> m_lerper;
+    std::vector<TweenLerpData> m_spare;
     bool m_isPaused = false;
 };
 

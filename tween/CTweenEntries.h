@@ -36,7 +36,8 @@ protected:
     void PlayChain(ValueOf valueOf) {
         if (!CanPlay()) return;
         TweenValues prev = this->m_tween.Values();
-        std::vector<TweenLerpData> segments;
+        std::vector<TweenLerpData> segments = this->m_tween.TakeSpare();
+        segments.clear();
         segments.reserve(m_data->size());
         for (const Entry& e : *m_data) {
             const TweenValues value = valueOf(e);

@@ -20,6 +20,8 @@ public:
     // Jumps to the end of the last segment.
     void FastForward();
     void Replay();
+    // Gives up the segments, so that their storage can serve the next play.
+    std::vector<TweenLerpData> ReleaseNodes() { return std::move(m_nodes); }
 
 private:
     // Moves on after a segment ends; false when the tween is finished.

@@ -1,32 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "platform/Files.h"
+#include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 
 namespace {
-struct GameResult {
-    int status;
-    std::string output;
-};
+using GameResult = Testing::ProgramResult;
 
 // Runs the game binary with `args`, standard error folded into the output.
-GameResult RunGame(const std::string& args) {
-    const std::string command = std::string(PAVREL_GAME_BINARY) + " " + args + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    GameResult run{-1, {}};
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+GameResult RunGame(const std::string& args) { return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args); }
 
 constexpr const char* kDefaults =
     "{\"m_stopRateGame\":false,\"m_soundVolume\":1,\"m_bgmVolume\":1,\"m_sceneData\":[],"

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/Fields.h"
+#include "pretend/components/effects/PtdParticle.h"
+
+namespace Pavrel::Pretend {
+
+// Falls from above the area, swaying from side to side and spinning.
+class PtdConfetti : public PtdParticle {
+public:
+    void InitParticle(PtdParticleController& controller, Platform::Rect& area) override;
+    void ResetParticle() override;
+    // Fully visible at once.
+    void OnShow() override;
+    PLATFORM_NO_FIELDS()
+
+protected:
+    void UpdateMove(float dt) override;
+
+private:
+    // Picks the next x to sway to and the speed towards it.
+    void PickSwayTarget();
+
+    float m_targetX = 0.0f;
+};
+
+}  // namespace Pavrel::Pretend

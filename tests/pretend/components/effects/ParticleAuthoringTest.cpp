@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "tests/pretend/ScenePlay.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A scene with a faulty controller "fx" beside a sound one, "ok"; both start on
+// "go" from "sender".
+struct FaultCase {
+    const char* name;
+    // merged over fx's controller
+    const char* fields;
+    // the field the error line names
+    const char* field;
+    // fx's template: an image, or none
+    bool templateHasImage = true;
+};
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+json Controller(const std::string& node, const json& over) {
+    json c = {{"type", "PtdParticleController"},
+              {"m_type", "Splash"},
+              {"m_sprites", {"effects/splash_drop", "effects/dust_puff"}},
+              {"m_template", "Canvas/Main/" + node + "/tpl"},
+              {"m_onStartParticleEv", {{"m_type", "Global"}, {"m_eventId", "go"}, {"m_senderId", "sender"}}},
+              {"m_total", 4}};
+    c.merge_patch(over);
+    return c;
+}
+
+json Scene(const FaultCase& fault) {
+    json tpl = {{"name", "tpl"}, {"rect", {{"sizeDelta", {20, 20}}}}};
+    if (fault.templateHasImage) tpl["image"] = {{"sprite", "effects/splash_drop"}};
+    json fx = {{"name", "fx"},
+               {"rect", {{"sizeDelta", {200, 200}}}},
+               {"behaviours", {{{"type", "PtdObject"}}, Controller("fx", json::parse(fault.fields))}},
+               {"children", {tpl, {{"name", "flat"}, {"rect", {{"sizeDelta", {0, 40}}}}}}}};
+    json ok = {{"name", "ok"},
+               {"rect", {{"sizeDelta", {200, 200}}}},
+               {"behaviours", {{{"type", "PtdObject"}}, Controller("ok", json::object())}},
+               {"children", {{{"name", "tpl"}, {"image", {{"sprite", "effects/splash_drop"}}}}}}};
+    json sender = {{"name", "sender"},
+                   {"behaviours", {{{"type", "PtdObject"}}, {{"type", "ProbeComponent"}, {"m_label", "sender"}}}}};
+    json game = {{"name", "Game"},
+                 {"behaviours",
+                  {{{"type", "PtdGameController"},
+                    {"m_screenId", "fault"},
+                    {"m_mainScreen", "Canvas/Main"},
+                    {"m_objectRoot", "Canvas/Main"},
+                    {"m_layerGroup", "Canvas/Main"}}}}};
+    json main = {{"name", "Main"}, {"children", {sender, fx, ok}}};
+    json canvas = {{"name", "Canvas"},
+                   {"behaviours", {{{"type", "SceneStarter"}, {"m_sceneControllerObjs", {"Canvas/Game"}}}}},
+                   {"children", {game, main}}};
+    return {{"scene", "fault"}, {"include", {"engine_root"}}, {"nodes", {canvas}}};
+}
+
+class FaultyController : public PretendTesting::ScenePlay, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultyController, IsOneErrorLineAndDoesNothingWhileTheSceneGoesOn) {
+    const auto file = m_storage.Path() / "fault.json";
+    std::ofstream(file) << Scene(GetParam()).dump();
+    StartEngine();
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(file));
+    RunFrames(1);
+
+    size_t errors = 0;
+    for (const Platform::LogLine& line : Platform::Log::Lines()) {
+        if (line.level != Platform::LogLevel::Error) continue;
+        ++errors;
+        EXPECT_NE(line.text.find("Canvas/Main/fx"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(GetParam().field), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(errors, 1u);
+
+    Comp<PretendTesting::ProbeComponent>("sender").Send(Pavrel::Pretend::BaseSenderEv("sender", "go"));
+    RunFrames(30);
+    EXPECT_FALSE(m_engine->ActiveScene().Find("Canvas/Main/fx")->ActiveSelf()) << "the effect does nothing";
+    EXPECT_TRUE(m_engine->ActiveScene().Find("Canvas/Main/ok")->ActiveSelf()) << "the scene plays on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Particles, FaultyController,
+    ::testing::Values(FaultCase{"NoTemplate", R"({"m_template": ""})", "m_template"},
+                      FaultCase{"TemplateWithoutImage", "{}", "m_template", false},
+                      FaultCase{"NoSprites", R"({"m_sprites": []})", "m_sprites"},
+                      FaultCase{"NoParticles", R"({"m_total": 0})", "m_total"},
+                      FaultCase{"TooManyParticles", R"({"m_total": 4097})", "m_total"},
+                      FaultCase{"ColoursForOtherSprites", R"({"m_colors": [[1, 0, 0, 1]]})", "m_colors"},
+                      FaultCase{"LimitBeyondTheSprites",
+                                R"({"m_limitSpriteSelectionEvs": [{"m_limitStart": 1, "m_limitEnd": 2}]})",
+                                "m_limitSpriteSelectionEvs[0]"},
+                      FaultCase{"AreaWithoutExtent", R"({"m_area": "Canvas/Main/fx/flat"})", "m_area"},
+                      FaultCase{"NoMotionForTheType", R"({"m_type": "Circular"})", "m_template"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
