@@ -14,6 +14,7 @@
 #include "platform/InputScript.h"
 #include "platform/Log.h"
 #include "platform/Window.h"
+#include "platform/device/AddressOpener.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace App {
@@ -37,6 +38,9 @@ constexpr float kMinAspect = 1.33f;
 constexpr float kMaxAspect = 2.17f;
 // the window's icon, in the content folder
 constexpr const char* kIcon = "sprites/menu/icon.png";
+
+// the store schemes of the addresses the game links to, besides http and https
+std::vector<std::string> StoreSchemes() { return {"market", "itms-apps"}; }
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -98,6 +102,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     Platform::ScreenCapture capture(engine, frameSource);
     // The sound device opens here, beside the window, and closes with it.
     AudioHook audio(options, headless);
+    // Headless runs never launch a browser: they log the address.
+    const auto opener = headless ? Platform::AddressOpener::OpenLogging(StoreSchemes())
+                                 : Platform::AddressOpener::OpenDesktop(StoreSchemes());
+    Platform::AddressOpener::SetCurrent(opener.get());
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -143,6 +151,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     }
     capture.Finish();
     engine.SetRenderer(nullptr);
+    Platform::AddressOpener::SetCurrent(nullptr);
 
     if (screenshot.empty()) return 0;
     if (!written.value_or(false)) {

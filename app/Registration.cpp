@@ -7,6 +7,7 @@
 #include "promo/Registration.h"
 #include "tween/Registration.h"
 #include "ui/ScreenRegistration.h"
+#include "ui/GateRegistration.h"
 
 namespace App {
 
@@ -15,6 +16,7 @@ void RegisterAllBehaviours() {
     Pavrel::Tween::RegisterBehaviours();
     Pavrel::Audio::RegisterBehaviours();
     Pavrel::UI::RegisterScreenBehaviours();
+    Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
     Pavrel::Promo::RegisterPromoBehaviours();
     Pavrel::Game::RegisterBehaviours();

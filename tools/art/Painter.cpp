@@ -172,24 +172,6 @@ void Sprinkle(cairo_t* cr, double cx, double cy, double radians, double length, 
     cairo_restore(cr);
 }
 
-void Title(cairo_t* cr, std::string_view text, double size, double cx, double cy, Rgb top, Rgb bottom,
-           Rgb outline, double outlineWidth) {
-    const std::string s(text);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, s.c_str(), &e);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-    cairo_text_path(cr, s.c_str());
-    SetColor(cr, outline);
-    cairo_set_line_width(cr, outlineWidth);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    SetVertical(cr, cy - e.height / 2, cy + e.height / 2, top, bottom);
-    cairo_fill(cr);
-}
-
 void RoundButton(cairo_t* cr, double w, double h, Rgb base) {
     Circle(cr, w / 2, h * 0.53, w * 0.46);
     SetColor(cr, Shade(base, -0.55));
@@ -206,6 +188,24 @@ void WhiteIcon(cairo_t* cr, Rgb shadowOf, double w) {
     cairo_fill_preserve(cr);
     cairo_restore(cr);
     SetColor(cr, kWhite);
+    cairo_fill(cr);
+}
+
+void Title(cairo_t* cr, std::string_view text, double size, double cx, double cy, Rgb top, Rgb bottom,
+           Rgb outline, double outlineWidth) {
+    const std::string s(text);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+    cairo_text_path(cr, s.c_str());
+    SetColor(cr, outline);
+    cairo_set_line_width(cr, outlineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetVertical(cr, cy - e.height / 2, cy + e.height / 2, top, bottom);
     cairo_fill(cr);
 }
 

@@ -65,9 +65,9 @@ void Sprinkle(cairo_t* cr, double cx, double cy, double radians, double length, 
 void Title(cairo_t* cr, std::string_view text, double size, double cx, double cy, Rgb top, Rgb bottom,
            Rgb outline, double outlineWidth);
 
-// A round glossy button of `base` colour filling a w x h sprite; an icon goes over it.
+// A round glossy button of `base` colour, filling a w x h sprite; the icon is drawn over it.
 void RoundButton(cairo_t* cr, double w, double h, Rgb base);
-// Fills the current path in white over a drop shadow of `shadowOf`, for icons on buttons.
+// Fills the current path white, over a shadow in a darker `shadowOf`; w is the sprite width.
 void WhiteIcon(cairo_t* cr, Rgb shadowOf, double w);
 
 // One sprite: its name under sprites/, size in pixels, and how it is drawn.

@@ -1,0 +1,12 @@
+#include "platform/device/LoggingAddressOpener.h"
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+bool LoggingAddressOpener::Launch(const std::string& address) {
+    Log::Info("open address " + address);
+    return true;
+}
+
+}  // namespace Platform

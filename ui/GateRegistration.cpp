@@ -1,0 +1,10 @@
+#include "ui/GateRegistration.h"
+
+#include "platform/SceneFields.h"
+#include "ui/GrownUpGate.h"
+
+namespace Pavrel::UI {
+
+void RegisterGateBehaviours() { Platform::RegisterBehaviour<GrownUpGate>("GrownUpGate"); }
+
+}  // namespace Pavrel::UI

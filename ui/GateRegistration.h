@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pavrel::UI {
+
+// The grown-up gate's behaviour, for its template.
+void RegisterGateBehaviours();
+
+}  // namespace Pavrel::UI
