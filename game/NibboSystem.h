@@ -41,7 +41,7 @@ public:
     void SetIsBGMOn(bool on);
     // The store page of the maker's other apps for this build's store.
     const std::string& MoreGameLink() const { return IsAmazon ? MoreAmazon : MoreAndroid1; }
-    const std::string& GetCurrentBGM() const { return m_currentBGM; }
+    std::string GetCurrentBGM() const override { return m_currentBGM; }
     int32_t CurrentScene() const { return m_currentScene; }
 
     // Advert hooks: this game shows no adverts, so they only record or log.

@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ protected:
         EngineTest::SetUp();
         RegisterObjectProbes();
         Calls().clear();
+        // A grown-up has accepted the privacy policy on this device, so its
+        // first-start prompt does not cover the scene under test.
+        std::ofstream(m_storage.Path() / "privacypolicy.txt") << R"({"m_firstStart":false})";
     }
 
     static std::string ScenePath(std::string_view scene) {

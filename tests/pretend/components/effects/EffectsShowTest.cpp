@@ -3,6 +3,7 @@
 // looping twinkles run out. Seeded, so the pixels repeat.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,9 @@ constexpr int kHeight = 480;
 
 class EffectsShow : public ::testing::Test {
 protected:
+    // A grown-up has accepted the privacy policy, so its first-start prompt does
+    // not cover the effects.
+    void SetUp() override { std::ofstream(m_storage.Path() / "privacypolicy.txt") << R"({"m_firstStart":false})"; }
     static std::filesystem::path Data(const std::string& relative) {
         return std::filesystem::path(PAVREL_TEST_DATA) / "pretend" / relative;
     }
