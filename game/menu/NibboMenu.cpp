@@ -7,6 +7,7 @@
 #include "game/NibboSystem.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "ui/GrownUpGate.h"
 
 namespace Pavrel::Game {
 
@@ -32,7 +33,9 @@ void NibboMenu::ToGame() {
     Platform::Engine::Current().LoadScene(m_defaultPlayScene);
 }
 
-void NibboMenu::OnMoreGames1() {}
+void NibboMenu::OnMoreGames1() {
+    if (m_system) UI::RequestOpenAddress(m_system->MoreGameLink());
+}
 
 void NibboMenu::ToggleSound() {
     if (m_system) m_system->SetIsSoundOn(!m_system->IsSoundOn());

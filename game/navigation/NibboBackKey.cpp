@@ -3,12 +3,17 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "pretend/PtdGameController.h"
+#include "ui/GrownUpGate.h"
 
 namespace Pavrel::Game {
 
 void NibboBackKey::Update(float /*dt*/) {
     const Platform::Input& input = Platform::Engine::Current().GetInput();
     if (!input.GetKeyDown(Platform::Key::Escape) && !input.GetKeyDown(Platform::Key::Back)) return;
+    if (UI::GrownUpGate* gate = UI::GrownUpGate::Opened()) {
+        gate->Close();
+        return;
+    }
     if (Pretend::PtdGameController* game = m_gameController.Get()) game->ToScene(m_sceneId);
 }
 

@@ -8,8 +8,10 @@
 
 namespace Pavrel::Game {
 
-// The back key (Escape on desktop) leaves a play scene for the menu through its
-// game controller, so the scene is saved as when the child leaves by a button.
+// The back key (Escape on desktop) closes what is open over the scene, topmost
+// first: a grown-up gate, else the gallery; with nothing open it leaves a play
+// scene for the menu through its game controller, so the scene is saved as when
+// the child leaves by a button. Without a game controller (the menu) it only closes.
 class NibboBackKey : public Platform::Behaviour {
 public:
     void Update(float dt) override;
