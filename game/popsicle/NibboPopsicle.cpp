@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/Node.h"
+#include "pretend/components/effects/PtdParticle.h"
+#include "pretend/components/effects/PtdParticleController.h"
 
 namespace Pavrel::Game {
 namespace {
@@ -99,9 +101,11 @@ void NibboPopsicle::CreateNewColorFill() {
 void NibboPopsicle::SetColor(Platform::Image& image) {
     image.color = FlavorColor(m_selectedColor);
     if (!m_isUseSplash) return;
-    if (Platform::Node* splash = m_splashParticle.Get())
-        for (const auto& particle : splash->Children())
-            if (particle->image) particle->image->color = image.color;
+    Platform::Node* splash = m_splashParticle.Get();
+    auto* particles = splash ? splash->GetBehaviour<Pretend::PtdParticleController>() : nullptr;
+    if (!particles) return;
+    for (const auto& particle : particles->GetParticles())
+        if (particle && particle->GetNode().image) particle->GetNode().image->color = image.color;
 }
 
 void NibboPopsicle::UpdateComponent(float dt) {

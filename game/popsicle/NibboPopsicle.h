@@ -45,7 +45,8 @@ public:
 
     // the sprite every band shows
     Platform::SpritePtr m_pixelSprite;
-    // the node of the splash's particle controller, optional
+    // the node of the splash's particle controller, optional; its particles take
+    // the newest band's colour
     Platform::Ref<Platform::Node> m_splashParticle;
     PLATFORM_FIELDS_BASE(NibboPopsicle, Pretend::PtdComponentActive, m_pixelSprite, m_splashParticle)
 
