@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "app/AudioHook.h"
+#include "app/FrameStats.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
 #include "platform/Capture.h"
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Window.h"
 #include "platform/device/AddressOpener.h"
 #include "platform/render/SceneRenderer.h"
@@ -76,6 +78,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // Opening the window and its renderer keeps the main thread busy for as long
     // as the scene takes to load, and neither touches the other: they run side by
     // side, and the engine is not touched here until the scene is in.
+    // A headless run that asks for no picture may never draw: pictures wait until they are.
+    if (options.headless && options.screenshot.empty()) engine.GetResources().SetDecodeAhead(false);
     auto loading = std::async(std::launch::async, loadFirstScene);
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
@@ -96,8 +100,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     if (window) {
         if (!(engine.ScreenSize() == window->PixelSize())) engine.SetScreenSize(window->PixelSize());
         Platform::Log::Info("drawing in a window with " + window->RendererName());
-        engine.SetRenderer(renderer.get());
     }
+    // Times the draw of every frame drawn in the window.
+    FrameStats stats(renderer.get());
+    if (renderer) engine.SetRenderer(&stats);
     Platform::IFrameSource& frameSource = window ? static_cast<Platform::IFrameSource&>(*window) : *offscreen;
     Platform::ScreenCapture capture(engine, frameSource);
     // The sound device opens here, beside the window, and closes with it.
@@ -133,14 +139,21 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         last = start;
         engine.RunFrame(dt);
         audio.EndFrame(dt);
+        const double ran = Seconds();
+        if (window && engine.GetInput().GetKeyDown(Platform::Key::F3)) stats.ToggleOverlay(window->PixelSize());
         // The last frame is read back before it is presented.
         if (!screenshot.empty() &&
             (engine.QuitRequested() || (frames && long(engine.FrameCount()) >= *frames))) {
             shoot();
             shot = true;
         }
+        double presented = ran;
         if (window) {
             window->Present();
+            presented = Seconds();
+        }
+        stats.AddFrame(presented - start, ran - start, presented - ran);
+        if (window) {
             const double spent = Seconds() - start;
             if (spent < kFrameBudget - 0.002) SDL_Delay(Uint32((kFrameBudget - spent) * 1000.0));
         }
@@ -151,6 +164,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     }
     capture.Finish();
     engine.SetRenderer(nullptr);
+    if (!options.stats.empty() && !stats.Write(options.stats))
+        Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());
     Platform::AddressOpener::SetCurrent(nullptr);
 
     if (screenshot.empty()) return 0;

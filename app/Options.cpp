@@ -7,7 +7,7 @@ namespace App {
 const char* const kUsage =
     "usage: pavrel_game [--headless] [--frames N] [--storage DIR] [--scene NAME | --scene-file PATH]\n"
     "                   [--size WxH] [--screenshot FILE] [--script FILE] [--audio-out FILE] [--dump FILE]\n"
-    "                   [--seed N]";
+    "                   [--seed N] [--stats FILE]";
 
 namespace {
 bool ParseLong(const std::string& s, long& out) {
@@ -86,6 +86,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--audio-out") {
             if (!value(v)) return std::nullopt;
             o.audioOut = v;
+        } else if (a == "--stats") {
+            if (!value(v)) return std::nullopt;
+            o.stats = v;
         } else if (a == "--seed") {
             uint64_t n = 0;
             if (!value(v)) return std::nullopt;

@@ -22,6 +22,8 @@ struct Options {
     std::filesystem::path screenshot;
     std::filesystem::path script;
     std::filesystem::path audioOut;
+    // frame-time report written on quit
+    std::filesystem::path stats;
     // replays one random sequence; none: fresh randomness each run
     std::optional<uint64_t> seed;
 };

@@ -10,7 +10,7 @@ namespace Platform {
 class Engine;
 
 // Keys the game reacts to; letters are their lower-case character.
-enum class Key : int32_t { Escape = 27, Space = 32, Back = 1000 };
+enum class Key : int32_t { Escape = 27, Space = 32, Back = 1000, F3 = 1003 };
 constexpr Key KeyOf(char letter) { return Key(int32_t(letter)); }
 
 // A pointer as the window or a script reports it, in screen pixels (origin

@@ -126,7 +126,7 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
         loose.push_back(FileSheet(m_contentDir / "sprites" / (n + ".png")));
         sheets.push_back(loose.back().get());
     }
-    if (sheets.empty()) return;
+    if (sheets.empty() || !m_decodeAhead) return;
     ParallelFor(sheets.size(), kPrefetchThreads, [&](size_t i) { sheets[i]->Load(); });
     for (size_t i = 0; i < files.size(); ++i)
         if (const auto& s = loose[i]; s->HasPixels())

@@ -28,6 +28,9 @@ public:
     // side on a few threads, so that a scene's pictures load in a fraction of the
     // time; names that fail are left for GetSprite to report.
     void Prefetch(const std::vector<std::string>& names);
+    // Off for runs that draw nothing unless asked (headless without a
+    // screenshot): pictures are then decoded only when first drawn.
+    void SetDecodeAhead(bool on) { m_decodeAhead = on; }
     // Every sprite of a folder, in name order.
     std::vector<SpritePtr> GetSpritesInFolder(std::string_view folder);
     // A sprite made at run time (decoded pictures, captures); not cached.
@@ -42,6 +45,7 @@ private:
     std::filesystem::path m_contentDir;
     std::unordered_map<std::string, SpritePtr> m_sprites;
     std::unordered_map<std::string, std::unique_ptr<Atlas>> m_atlases;
+    bool m_decodeAhead = true;
 };
 
 }  // namespace Platform

@@ -16,6 +16,8 @@ std::optional<Key> WindowInput::KeyOf(SDL_Keycode key) {
             return Key::Space;
         case SDLK_AC_BACK:
             return Key::Back;
+        case SDLK_F3:
+            return Key::F3;
         default:
             return std::nullopt;
     }

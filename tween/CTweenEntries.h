@@ -37,7 +37,6 @@ protected:
         if (!CanPlay()) return;
         TweenValues prev = this->m_tween.Values();
         std::vector<TweenLerpData> segments = this->m_tween.TakeSpare();
-        segments.clear();
         segments.reserve(m_data->size());
         for (const Entry& e : *m_data) {
             const TweenValues value = valueOf(e);

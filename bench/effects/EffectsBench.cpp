@@ -56,11 +56,14 @@ std::string ControllerNode(int i, const char* type, const char* sprite, float ra
     const std::string name = "fx" + std::to_string(i);
     return R"({ "name": ")" + name + R"(", "rect": { "anchoredPosition": [)" + std::to_string(x) + ", " +
            std::to_string(y) + R"(], "sizeDelta": [240, 220] },
-        "behaviours": [ { "type": "PtdObject" }, { "type": "PtdParticleController", "m_type": ")" + type +
-           R"(", "m_sprites": [")" + sprite + R"("], "m_colors": [[1, 0.8, 0.9, 1]], "m_template": "Canvas/Main/)" +
-           name + R"(/tpl", "m_isLoop": true, "m_total": )" + std::to_string(kParticles) +
-           R"(, "m_nativeSizeRatio": )" + std::to_string(ratio) + R"(, "m_showDelay": { "min": 0, "max": 1 } } ],
-        "children": [ { "name": "tpl", "image": { "sprite": ")" + sprite + R"(" } } ] })";
+        "behaviours": [ { "type": "PtdObject" }, { "type": "PtdParticleController", "m_type": ")" +
+           type + R"(", "m_sprites": [")" + sprite +
+           R"("], "m_colors": [[1, 0.8, 0.9, 1]], "m_template": "Canvas/Main/)" + name +
+           R"(/tpl", "m_isLoop": true, "m_total": )" + std::to_string(kParticles) +
+           R"(, "m_nativeSizeRatio": )" + std::to_string(ratio) +
+           R"(, "m_showDelay": { "min": 0, "max": 1 } } ],
+        "children": [ { "name": "tpl", "image": { "sprite": ")" +
+           sprite + R"(" } } ] })";
 }
 
 // The started scene, every controller running for two seconds.
@@ -73,12 +76,14 @@ public:
         Pavrel::Tween::RegisterBehaviours();
         Pavrel::Audio::RegisterBehaviours();
         Pavrel::Pretend::RegisterBehaviours();
-        m_folder = std::filesystem::temp_directory_path() / ("pavrel-bench-effects-" + std::to_string(::getpid()));
+        m_folder =
+            std::filesystem::temp_directory_path() / ("pavrel-bench-effects-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
-        const char* types[] = {"Confetti", "Dust", "Splash", "Spread", "Twinkle", "Confetti", "Dust", "Splash"};
-        const char* sprites[] = {"effects/confetti_pink", "effects/dust_puff",    "effects/splash_drop",
-                                 "ui/star",               "effects/sparkle_star", "effects/confetti_mint",
-                                 "effects/dust_puff",     "effects/splash_drop"};
+        const char* types[] = {"Confetti", "Dust",     "Splash", "Spread",
+                               "Twinkle",  "Confetti", "Dust",   "Splash"};
+        const char* sprites[] = {
+            "effects/confetti_pink", "effects/dust_puff",     "effects/splash_drop", "ui/star",
+            "effects/sparkle_star",  "effects/confetti_mint", "effects/dust_puff",   "effects/splash_drop"};
         const float ratios[] = {0.8f, 0.5f, 0.5f, 0.25f, 0.4f, 0.8f, 0.5f, 0.5f};
         std::string nodes;
         for (int i = 0; i < kControllers; ++i)
@@ -91,7 +96,8 @@ public:
               { "name": "Game", "behaviours": [ { "type": "PtdGameController", "m_screenId": "effects",
                   "m_mainScreen": "Canvas/Main", "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main" } ] },
               { "name": "Main", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
-                "children": [ )" + nodes + R"( ] } ] } ] })";
+                "children": [ )" + nodes +
+                                    R"( ] } ] } ] })";
         Platform::EngineOptions options;
         options.contentDir = PAVREL_CONTENT_DIR;
         options.storageDir = m_folder / "storage";
@@ -138,7 +144,8 @@ void UpdatePass(benchmark::State& state) {
         g_scene->Update();
         allocations += g_allocations - before;
     }
-    state.counters["allocs/frame"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
     state.counters["particles"] = double(kControllers * kParticles);
 }
 
@@ -162,7 +169,10 @@ class Summary : public benchmark::ConsoleReporter {
 public:
     Summary() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1e3;
+        // with repetitions, the mean stands for them all
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "mean")
+                seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1e3;
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -19,6 +20,36 @@ namespace Platform {
 namespace {
 // threads that decode a folder's clips side by side
 constexpr unsigned kDecodeThreads = 4;
+// clips longer than this play from their file (music); shorter ones are held decoded
+constexpr double kStreamSeconds = 8.0;
+// bytes read to find where a file's samples start
+constexpr size_t kHeadBytes = 4096;
+
+// A clip that plays from its file: 16-bit PCM at the mixer's rate in one or two
+// channels, long enough to be worth it. None for anything else.
+AudioClipPtr StreamOf(const fs::path& file, const std::string& path) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return nullptr;
+    uint8_t head[kHeadBytes];
+    const size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    const auto layout = ReadWavLayout(head, got);
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (!layout || ec || layout->bits != 16 || layout->isFloat || layout->channels > 2 ||
+        layout->sampleRate != Mixer::kSampleRate || size < layout->dataOffset)
+        return nullptr;
+    const size_t frameBytes = size_t(layout->channels) * 2;
+    // a file cut short keeps the samples it has
+    const size_t frames = std::min<std::uintmax_t>(layout->dataDeclared, size - layout->dataOffset) / frameBytes;
+    if (double(frames) / Mixer::kSampleRate <= kStreamSeconds) return nullptr;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = fs::path(path).filename().string();
+    clip->path = path;
+    clip->channels = layout->channels;
+    clip->stream = AudioClip::Stream{file, layout->dataOffset, frames};
+    return clip;
+}
 
 // A file's size and time tell a cached clip from a stale one.
 struct FileStamp {
@@ -59,6 +90,7 @@ std::vector<int16_t> Resample(const std::vector<int16_t>& in, int channels, int 
 }
 
 AudioClipPtr Decode(const fs::path& file, std::string path) {
+    if (AudioClipPtr streamed = StreamOf(file, path)) return streamed;
     const auto bytes = ReadFileBytes(file);
     if (!bytes) {
         Log::Error("sound \"" + path + "\" cannot be read");

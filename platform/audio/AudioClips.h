@@ -8,8 +8,9 @@
 namespace Platform {
 
 // Sound clips under content/sounds, loaded from WAV files. Each file is decoded
-// (and brought to the mixer's sample rate) once and then shared; a file that
-// changes on disk is read again.
+// (and brought to the mixer's sample rate) once and then shared; a long clip
+// already at the mixer's rate (music) is not decoded but played from its file.
+// A file that changes on disk is read again.
 class AudioClips {
 public:
     // `path` relative to content/sounds without ".wav" ("sfx/pop"). None, with an

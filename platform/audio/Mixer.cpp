@@ -1,6 +1,9 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/Log.h"
 #include <cmath>
 #include <utility>
 
@@ -29,6 +32,12 @@ Mixer::Voice* Mixer::Find(VoiceHandle voice) { return const_cast<Voice*>(std::as
 
 VoiceHandle Mixer::Assign(AudioClipPtr clip, float gain) {
     if (!clip) return {};
+    // the file is opened here, on the caller's thread, and never while the output waits
+    ClipStreamReader reader;
+    if (std::string error; clip->stream && !reader.Open(*clip, kChunkFrames, error)) {
+        Log::Error("sound \"" + clip->path + "\" cannot be streamed: " + error);
+        return {};
+    }
     std::lock_guard lock(m_mutex);
     // a voice still fading out after a stop is taken when no voice is free
     auto it =
@@ -40,6 +49,7 @@ VoiceHandle Mixer::Assign(AudioClipPtr clip, float gain) {
     Voice& v = *it;
     // the clip a voice last held is let go here, on the caller's thread, not the device's
     v.clip = std::move(clip);
+    std::swap(v.reader, reader);
     v.position = 0;
     v.gain = v.target = Clamp01(gain);
     v.state = State::Playing;
@@ -92,13 +102,20 @@ void Mixer::Mix(int16_t* out, size_t frames) {
 void Mixer::MixVoice(Voice& v, float* acc, size_t frames) {
     const AudioClip& clip = *v.clip;
     const int16_t* s = clip.samples.data();
-    const size_t total = clip.Frames();
+    size_t total = clip.Frames();
     const bool stereo = clip.channels == 2;
     size_t i = 0;
     while (v.state != State::Free && i < frames) {
         size_t run = std::min(frames - i, total - v.position);
-        float* a = acc + i * kChannels;
         const int16_t* p = s + v.position * size_t(clip.channels);
+        if (clip.stream) {
+            // a file that came up short (cut while playing) ends the clip there
+            const size_t got = v.reader.Read(v.position, run);
+            if (got < run) total = v.position + got;
+            run = got;
+            p = v.reader.Data();
+        }
+        float* a = acc + i * kChannels;
         if (v.gain != v.target) {
             const float dir = v.target > v.gain ? kGainStep : -kGainStep;
             run = std::min(run, size_t(std::ceil(std::fabs(v.target - v.gain) / kGainStep)));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/ClipStreamReader.h"
 
 namespace Platform {
 
@@ -39,7 +40,8 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     // Starts `clip` from its beginning at `gain` (0..1) on the first free voice;
-    // an invalid handle (index -1) when every voice is playing.
+    // an invalid handle (index -1) when every voice is playing, or (with an error
+    // line) when a streamed clip's file cannot be opened.
     VoiceHandle Assign(AudioClipPtr clip, float gain);
     // Fades the voice out over kRampFrames and frees it; a stale handle is ignored.
     void Release(VoiceHandle voice);
@@ -61,6 +63,8 @@ private:
         float target = 0.0f;
         State state = State::Free;
         uint32_t generation = 0;
+        // the file of a streamed clip
+        ClipStreamReader reader;
     };
     static constexpr size_t kChunkFrames = 1024;
 

@@ -73,14 +73,15 @@ bool Fail(std::string* error, const char* what) {
 }
 }  // namespace
 
-std::optional<WavData> DecodeWav(const uint8_t* bytes, size_t size, std::string* error) {
+std::optional<WavLayout> ReadWavLayout(const uint8_t* bytes, size_t size, std::string* error) {
     if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) {
         Fail(error, "not a RIFF/WAVE file");
         return std::nullopt;
     }
     const uint8_t* fmt = nullptr;
-    const uint8_t* data = nullptr;
-    size_t fmtSize = 0, dataSize = 0;
+    size_t fmtSize = 0;
+    WavLayout layout;
+    bool haveData = false;
     for (size_t at = 12; at + 8 <= size;) {
         const uint32_t chunk = U32(bytes + at + 4);
         const size_t body = at + 8;
@@ -88,10 +89,12 @@ std::optional<WavData> DecodeWav(const uint8_t* bytes, size_t size, std::string*
         if (std::memcmp(bytes + at, "fmt ", 4) == 0 && !fmt) {
             fmt = bytes + body;
             fmtSize = avail;
-        } else if (std::memcmp(bytes + at, "data", 4) == 0 && !data) {
+        } else if (std::memcmp(bytes + at, "data", 4) == 0 && !haveData) {
             // a file cut short keeps the samples it has
-            data = bytes + body;
-            dataSize = avail;
+            haveData = true;
+            layout.dataOffset = body;
+            layout.dataDeclared = chunk;
+            layout.dataBytes = avail;
         }
         if (chunk > size - body) break;
         at = body + chunk + (chunk & 1);
@@ -100,27 +103,39 @@ std::optional<WavData> DecodeWav(const uint8_t* bytes, size_t size, std::string*
         Fail(error, "no format chunk");
         return std::nullopt;
     }
-    if (!data) {
+    if (!haveData) {
         Fail(error, "no data chunk");
         return std::nullopt;
     }
     uint16_t format = U16(fmt);
-    const int channels = U16(fmt + 2);
+    layout.channels = U16(fmt + 2);
     const uint32_t rate = U32(fmt + 4);
-    const int bits = U16(fmt + 14);
+    layout.bits = U16(fmt + 14);
     if (format == kFormatExtensible && fmtSize >= 26) format = U16(fmt + 24);
-    const bool isFloat = format == kFormatFloat;
+    layout.isFloat = format == kFormatFloat;
+    const int bits = layout.bits;
     if (!(format == kFormatPcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) &&
-        !(isFloat && bits == 32)) {
+        !(layout.isFloat && bits == 32)) {
         Fail(error, "unsupported sample format (16-bit PCM, other integer PCM or 32-bit float expected)");
         return std::nullopt;
     }
-    if (channels < 1 || channels > 32 || rate < 1000 || rate > 384000) {
+    if (layout.channels < 1 || layout.channels > 32 || rate < 1000 || rate > 384000) {
         Fail(error, "unsupported channel count or sample rate");
         return std::nullopt;
     }
+    layout.sampleRate = int(rate);
+    return layout;
+}
+
+std::optional<WavData> DecodeWav(const uint8_t* bytes, size_t size, std::string* error) {
+    const auto layout = ReadWavLayout(bytes, size, error);
+    if (!layout) return std::nullopt;
+    const uint8_t* data = bytes + layout->dataOffset;
+    const size_t dataSize = layout->dataBytes;
+    const int channels = layout->channels, bits = layout->bits;
+    const bool isFloat = layout->isFloat;
     WavData wav;
-    wav.sampleRate = int(rate);
+    wav.sampleRate = layout->sampleRate;
     wav.channels = std::min(channels, 2);
     const size_t step = size_t(bits / 8);
     const size_t frames = dataSize / (step * size_t(channels));

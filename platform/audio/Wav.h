@@ -15,6 +15,24 @@ struct WavData {
     std::vector<int16_t> samples;
 };
 
+// Where a RIFF/WAVE file keeps its samples and how they are stored.
+struct WavLayout {
+    int sampleRate = 0;
+    // channels in the file
+    int channels = 0;
+    int bits = 0;
+    bool isFloat = false;
+    // the data chunk: where it starts, the bytes its header names, and those present in the bytes given
+    size_t dataOffset = 0;
+    size_t dataDeclared = 0;
+    size_t dataBytes = 0;
+};
+
+// Reads the chunks ahead of the samples: the whole file or only its first bytes
+// (then dataBytes is what of the samples those bytes hold). None, with `error`
+// set, for a format DecodeWav does not take.
+std::optional<WavLayout> ReadWavLayout(const uint8_t* bytes, size_t size, std::string* error = nullptr);
+
 // Reads a RIFF/WAVE file held in memory: integer PCM of 8, 16, 24 or 32 bits or
 // 32-bit float, any channel count (channels past the second are dropped). None,
 // with `error` set, for anything else or a damaged file.

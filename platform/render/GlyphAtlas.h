@@ -26,7 +26,8 @@ struct Glyph {
 // a changing number costs no rasterising once its digits are in.
 class GlyphAtlas {
 public:
-    static constexpr int kPageSide = 1024;
+    // 1 MB a page: room for a few hundred glyphs of a menu's sizes
+    static constexpr int kPageSide = 512;
 
     explicit GlyphAtlas(SDL_Renderer* renderer) : m_renderer(renderer) {}
     GlyphAtlas(const GlyphAtlas&) = delete;

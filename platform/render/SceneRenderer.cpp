@@ -87,6 +87,10 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     const Affine screenFromWorld{sx, 0, 0, -sy, 0, float(m_height)};
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
         for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
+    if (m_overlay) {
+        const Affine screenFromPixels{1, 0, 0, -1, 0, float(m_height)};
+        for (const auto& root : m_overlay->Roots()) DrawNode(*root, screenFromPixels);
+    }
     m_batch.Flush();
 
     m_stats.drawCalls = m_batch.DrawCalls();

@@ -29,6 +29,9 @@ public:
     ~SceneRenderer() override;
 
     void DrawFrame(const Engine& engine) override;
+    // A scene drawn over everything else in screen pixels (the frame-time
+    // overlay); none for nothing.
+    void SetOverlay(const Scene* overlay) { m_overlay = overlay; }
 
     // What the last frame cost.
     struct FrameStats {
@@ -83,6 +86,7 @@ private:
     bool m_clipApplied = false;
     // opacity of the fading groups drawn straight, without a layer
     float m_alpha = 1.0f;
+    const Scene* m_overlay = nullptr;
     int m_width = 0;
     int m_height = 0;
     FrameStats m_stats;

@@ -14,8 +14,9 @@ namespace {
 constexpr float kRescaleTolerance = 0.2f;
 // canvas units a wrap width may move before the label is laid out again
 constexpr float kWrapTolerance = 0.5f;
-// glyph sizes beyond this are drawn scaled up rather than rasterised
-constexpr int kMaxFontPixels = 512;
+// glyph sizes beyond this are drawn scaled up rather than rasterised (a glyph
+// must fit a glyph page)
+constexpr int kMaxFontPixels = 256;
 // a label longer than this many code points is cut there
 constexpr size_t kMaxCodepoints = 4096;
 

@@ -4,7 +4,7 @@
 #include "platform/Rect.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "util/RectExtensions.h"
-#include "promo/LinkOpener.h"
+#include "ui/GrownUpGate.h"
 
 namespace CrossPromo {
 

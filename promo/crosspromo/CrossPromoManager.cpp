@@ -176,6 +176,9 @@ Platform::Routine CrossPromoManager::DownloadImages() {
         if (!m_isImagesDownloadFailed && m_isDifferentVersion) {
             Log::Info("cross promo : refresh stored json");
             m_persister->OnLoadSuccess();
+            // the durable write and the pictures' decoding each take most of a
+            // millisecond: one frame each keeps every frame smooth
+            co_await Platform::WaitFrame{};
             if (CrossPromoBanner* banner = m_banner.Get()) banner->RefreshIcons();
             if (CrossPromoPopup* popup = m_popup.Get()) popup->RefreshIcon();
             ShowBanner(0);

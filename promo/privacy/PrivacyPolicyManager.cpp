@@ -6,7 +6,7 @@
 #include "platform/Pointer.h"
 #include "platform/Rect.h"
 #include "pretend/save/GamePersisters.h"
-#include "promo/LinkOpener.h"
+#include "ui/GrownUpGate.h"
 #include "promo/privacy/PrivacyPolicyPersister.h"
 #include "util/RectExtensions.h"
 

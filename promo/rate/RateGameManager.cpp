@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "pretend/save/GamePersisters.h"
-#include "promo/LinkOpener.h"
+#include "ui/GrownUpGate.h"
 #include "promo/rate/RatePersister.h"
 
 namespace RateGameSystem {

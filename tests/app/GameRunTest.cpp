@@ -13,7 +13,9 @@ namespace {
 using GameResult = Testing::ProgramResult;
 
 // Runs the game binary with `args`, standard error folded into the output.
-GameResult RunGame(const std::string& args) { return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args); }
+GameResult RunGame(const std::string& args) {
+    return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " " + args);
+}
 
 constexpr const char* kDefaults =
     "{\"m_stopRateGame\":false,\"m_soundVolume\":1,\"m_bgmVolume\":1,\"m_sceneData\":[],"
@@ -59,4 +61,34 @@ TEST(GameRun, BadCommandLinesExitWithStatusTwo) {
         const GameResult run = RunGame(args);
         EXPECT_EQ(run.status, 2) << args << "\n" << run.output;
     }
+}
+
+TEST(GameRun, StatsReportTheFrameTimesOnQuit) {
+    Testing::TempFolder storage;
+    const auto report = storage.Path() / "stats.json";
+    const GameResult run = RunGame("--headless --frames 30 --storage " + storage.Path().string() + " --stats " +
+                                   report.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto j = nlohmann::json::parse(Platform::ReadFileText(report).value_or(""), nullptr, false);
+    ASSERT_TRUE(j.is_object()) << "no report";
+    EXPECT_EQ(j["frames"], 30);
+    for (const char* series : {"frame_ms", "update_ms", "draw_ms", "present_ms", "draw_calls"}) {
+        ASSERT_TRUE(j[series].is_object()) << series;
+        const double median = j[series]["median"], p95 = j[series]["p95"], p99 = j[series]["p99"],
+                     worst = j[series]["worst"];
+        EXPECT_LE(median, p95) << series;
+        EXPECT_LE(p95, p99) << series;
+        EXPECT_LE(p99, worst) << series;
+    }
+    EXPECT_GT(j["frame_ms"]["worst"].get<double>(), 0);
+    EXPECT_GT(j["peak_resident_mb"].get<double>(), 1);
+    EXPECT_FALSE(std::filesystem::exists(report.string() + ".part"));
+}
+
+TEST(GameRun, AnUnwritableStatsFileIsOneErrorLine) {
+    Testing::TempFolder storage;
+    const GameResult run = RunGame("--headless --frames 3 --storage " + storage.Path().string() +
+                                   " --stats " + (storage.Path() / "no/such/folder/stats.json").string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[error] the frame-time report could not be written"), std::string::npos) << run.output;
 }

@@ -15,11 +15,14 @@ constexpr int kDiffGain = 8;
 
 void WritePng(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int width, int height) {
     std::filesystem::create_directories(file.parent_path());
-    const auto png = Platform::EncodePng(rgba.data(), width, height, Platform::PngPixels::Rgba, Platform::kPngSmallLevel);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    const auto png =
+        Platform::EncodePng(rgba.data(), width, height, Platform::PngPixels::Rgba, Platform::kPngSmallLevel);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
-bool UpdateGolden(const std::filesystem::path& golden, const std::vector<uint8_t>& rgba, int width, int height) {
+bool UpdateGolden(const std::filesystem::path& golden, const std::vector<uint8_t>& rgba, int width,
+                  int height) {
     if (!std::getenv("PAVREL_UPDATE_GOLDEN")) return false;
     WritePng(golden, rgba, width, height);
     return true;
@@ -29,7 +32,8 @@ bool UpdateGolden(const std::filesystem::path& golden, const std::vector<uint8_t
                                          const std::filesystem::path& golden, const std::string& name) {
     const auto bytes = Platform::ReadFileBytes(golden);
     if (!bytes)
-        return ::testing::AssertionFailure() << "no approved picture " << golden << " (run with PAVREL_UPDATE_GOLDEN=1)";
+        return ::testing::AssertionFailure()
+               << "no approved picture " << golden << " (run with PAVREL_UPDATE_GOLDEN=1)";
     const auto expected = Platform::DecodePng(bytes->data(), bytes->size());
     if (!expected) return ::testing::AssertionFailure() << golden << " is no PNG";
     if (expected->width != width || expected->height != height || rgba.size() != expected->rgba.size())
@@ -53,8 +57,8 @@ bool UpdateGolden(const std::filesystem::path& golden, const std::vector<uint8_t
     const auto out = std::filesystem::current_path() / "render_out";
     WritePng(out / (name + ".png"), rgba, width, height);
     WritePng(out / (name + "_diff.png"), diff, width, height);
-    return ::testing::AssertionFailure() << off << " pixels differ by more than " << kGoldenTolerance << " (worst "
-                                         << worst << "); the frame and a diff are in " << out;
+    return ::testing::AssertionFailure() << off << " pixels differ by more than " << kGoldenTolerance
+                                         << " (worst " << worst << "); the frame and a diff are in " << out;
 }
 
 }  // namespace Testing

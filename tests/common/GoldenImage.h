@@ -1,10 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace Testing {
 
@@ -16,7 +16,8 @@ inline constexpr int kGoldenTolerance = 4;
 
 void WritePng(const std::filesystem::path& file, const std::vector<uint8_t>& rgba, int width, int height);
 // With PAVREL_UPDATE_GOLDEN set, writes `rgba` as the approved picture and is true.
-bool UpdateGolden(const std::filesystem::path& golden, const std::vector<uint8_t>& rgba, int width, int height);
+bool UpdateGolden(const std::filesystem::path& golden, const std::vector<uint8_t>& rgba, int width,
+                  int height);
 // The frame (RGBA8 rows, top first) against the approved picture, colour channels
 // within the tolerance. On a mismatch the frame and a brightened diff go to
 // render_out/<name>.png and render_out/<name>_diff.png in the working folder.

@@ -1,8 +1,8 @@
 #include "tests/common/ProgramRun.h"
 
-#include <cstdio>
-
 #include <sys/wait.h>
+
+#include <cstdio>
 
 namespace Testing {
 

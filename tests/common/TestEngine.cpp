@@ -1,6 +1,7 @@
 #include "tests/common/TestEngine.h"
 
 #include <atomic>
+#include <fstream>
 #include <random>
 
 #include <unistd.h>
@@ -18,6 +19,11 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+}
+
+void AcceptPrivacyPolicy(const std::filesystem::path& storage) {
+    std::filesystem::create_directories(storage);
+    std::ofstream(storage / "privacypolicy.txt") << R"({"m_firstStart":false})";
 }
 
 void EngineTest::SetUp() {

@@ -21,6 +21,10 @@ private:
     std::filesystem::path m_path;
 };
 
+// Marks the privacy policy accepted in `storage`, as a grown-up did on an
+// earlier start, so the first-start screen does not cover a scripted scene.
+void AcceptPrivacyPolicy(const std::filesystem::path& storage);
+
 // An engine over the built content folder (or tests/data) with its own storage
 // folder and a clean log.
 class EngineTest : public ::testing::Test {

@@ -1,5 +1,4 @@
 #pragma once
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +23,8 @@ protected:
         EngineTest::SetUp();
         RegisterObjectProbes();
         Calls().clear();
-        // A grown-up has accepted the privacy policy on this device, so its
-        // first-start prompt does not cover the scene under test.
-        std::ofstream(m_storage.Path() / "privacypolicy.txt") << R"({"m_firstStart":false})";
+        // a returning player: the privacy prompt of a first start does not cover the scene
+        Testing::AcceptPrivacyPolicy(m_storage.Path());
     }
 
     static std::string ScenePath(std::string_view scene) {

@@ -58,9 +58,9 @@ void SparkleStar(cairo_t* cr, double w, double h) {
 }
 
 constexpr SpriteArt kArt[] = {
-    {"effects/confetti_pink", 32, 20, ConfettiPink},   {"effects/confetti_yellow", 32, 20, ConfettiYellow},
-    {"effects/confetti_mint", 32, 20, ConfettiMint},   {"effects/confetti_blue", 32, 20, ConfettiBlue},
-    {"effects/dust_puff", 96, 96, DustPuff},           {"effects/splash_drop", 48, 64, SplashDrop},
+    {"effects/confetti_pink", 32, 20, ConfettiPink}, {"effects/confetti_yellow", 32, 20, ConfettiYellow},
+    {"effects/confetti_mint", 32, 20, ConfettiMint}, {"effects/confetti_blue", 32, 20, ConfettiBlue},
+    {"effects/dust_puff", 96, 96, DustPuff},         {"effects/splash_drop", 48, 64, SplashDrop},
     {"effects/sparkle_star", 96, 96, SparkleStar},
 };
 }  // namespace

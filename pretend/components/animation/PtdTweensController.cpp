@@ -14,8 +14,8 @@ void PtdTweensController::InitComponent(Core::ISceneStarter& sceneStarter, IGame
     m_tweener.Add(GetNode(), true);
     m_isReseting = false;
     if (PtdObject* owner = Owner(); owner && !owner->Tweener().GetExistingTween(m_tweenReset))
-        Platform::Log::Error("tweens controller " + GetNode().Path() + ": m_tweenReset: no tween \"" + m_tweenReset +
-                             "\" on the object; a reset never completes");
+        Platform::Log::Error("tweens controller " + GetNode().Path() + ": m_tweenReset: no tween \"" +
+                             m_tweenReset + "\" on the object; a reset never completes");
     m_tweener.PlayExistingTween({std::string_view(m_tweenReset)}, [] {});
 }
 
@@ -38,11 +38,12 @@ bool PtdTweensController::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     m_isReseting = true;
     chainer.Stop();
     // The chain may outlive this component; a destroyed one sends nothing.
-    chainer.PlayExistingTween({std::string_view(m_tweenReset)}, [self = Platform::Ref<PtdTweensController>(this)] {
-        if (!self) return;
-        self->m_isReseting = false;
-        self->BroadcastEvent(self->m_afterResetEv);
-    });
+    chainer.PlayExistingTween({std::string_view(m_tweenReset)},
+                              [self = Platform::Ref<PtdTweensController>(this)] {
+                                  if (!self) return;
+                                  self->m_isReseting = false;
+                                  self->BroadcastEvent(self->m_afterResetEv);
+                              });
     return true;
 }
 

@@ -40,8 +40,6 @@ public:
     // Advances the own chain, switched on or off.
     void UpdateComponent(float dt) override;
 
-    bool IsReseting() const { return m_isReseting; }
-
     std::vector<TweensStopEvent> m_tweensStopEvs;
     std::string m_tweenReset;
     bool m_StopSounds = false;

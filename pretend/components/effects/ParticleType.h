@@ -17,7 +17,7 @@ enum class ParticleType : int32_t {
     FireFlies = 6,
     Circular = 7,
 };
-PLATFORM_ENUM_NAMES(ParticleType, "Confetti", "Dust", "Splash", "Spread", "Twinkle", "FallenLeaf", "FireFlies",
-                    "Circular")
+PLATFORM_ENUM_NAMES(ParticleType, "Confetti", "Dust", "Splash", "Spread", "Twinkle", "FallenLeaf",
+                    "FireFlies", "Circular")
 
 }  // namespace Pavrel::Pretend

@@ -79,8 +79,10 @@ void PtdParticle::SetShowDelay(Range defaultRange) {
 }
 
 void PtdParticle::SetSpeed(Range defaultRangeSpeedX, Range defaultRangeSpeedY) {
-    m_speedXRange = m_controller->m_speedXRange.IsDefault() ? defaultRangeSpeedX : m_controller->m_speedXRange;
-    m_speedYRange = m_controller->m_speedYRange.IsDefault() ? defaultRangeSpeedY : m_controller->m_speedYRange;
+    m_speedXRange =
+        m_controller->m_speedXRange.IsDefault() ? defaultRangeSpeedX : m_controller->m_speedXRange;
+    m_speedYRange =
+        m_controller->m_speedYRange.IsDefault() ? defaultRangeSpeedY : m_controller->m_speedYRange;
 }
 
 float PtdParticle::HalfWidth() const { return std::nearbyint(RectExtensions::Width(*m_area) * 0.5f); }

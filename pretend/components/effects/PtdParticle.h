@@ -34,7 +34,6 @@ public:
     void OnShow() override;
     void OnHide() override { m_isHiding = true; }
 
-    bool IsPlaying() const { return m_isPlaying; }
     PLATFORM_NO_FIELDS()
 
 protected:

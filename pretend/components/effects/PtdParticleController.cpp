@@ -25,7 +25,8 @@ bool IsOpaqueWhite(Platform::Color c) {
 }
 }  // namespace
 
-void PtdParticleController::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+void PtdParticleController::InitComponent(Core::ISceneStarter& sceneStarter,
+                                          IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_rand = MathExtensions::GetRandom();
     if (!m_area) m_area = Platform::Ref<Platform::Node>(&GetNode());
@@ -67,6 +68,8 @@ bool PtdParticleController::CheckAuthoring() const {
         return false;
     };
     if (!m_template) return fault("m_template", "no particle template");
+    if (m_template.Get() == &GetNode() || m_template->IsAncestorOf(GetNode()))
+        return fault("m_template", m_template->Path() + " holds the controller itself");
     if (!m_template->image) return fault("m_template", m_template->Path() + " has no image");
     if (m_sprites.empty()) return fault("m_sprites", "no sprites");
     for (size_t i = 0; i < m_sprites.size(); ++i)
@@ -77,8 +80,7 @@ bool PtdParticleController::CheckAuthoring() const {
         return fault("m_colors", std::to_string(m_colors.size()) + " colours for " +
                                      std::to_string(m_sprites.size()) + " sprites");
     const Platform::Vec2 size = m_area->GetRect().Size();
-    if (!(size.x > 0.0f && size.y > 0.0f))
-        return fault("m_area", m_area->Path() + " has no extent");
+    if (!(size.x > 0.0f && size.y > 0.0f)) return fault("m_area", m_area->Path() + " has no extent");
     const int32_t last = int32_t(m_sprites.size()) - 1;
     for (size_t i = 0; i < m_limitSpriteSelectionEvs.size(); ++i) {
         const LimitSpriteSelectionEv& limit = m_limitSpriteSelectionEvs[i];
@@ -88,18 +90,25 @@ bool PtdParticleController::CheckAuthoring() const {
                              " is not inside the sprites 0.." + std::to_string(last));
     }
     if (m_type >= ParticleType::FallenLeaf && m_template->GetBehaviours<PtdParticle>().empty())
-        return fault("m_template", "a particle type without motion of its own needs a template that carries one");
+        return fault("m_template",
+                     "a particle type without motion of its own needs a template that carries one");
     return true;
 }
 
 PtdParticle* PtdParticleController::PrepareTemplate(Platform::Node& node) const {
     switch (m_type) {
-        case ParticleType::Confetti: return &node.AddBehaviour<PtdConfetti>();
-        case ParticleType::Dust: return &node.AddBehaviour<PtdDust>();
-        case ParticleType::Splash: return &node.AddBehaviour<PtdSplash>();
-        case ParticleType::Spread: return &node.AddBehaviour<PtdSpread>();
-        case ParticleType::Twinkle: return &node.AddBehaviour<PtdTwinkle>();
-        default: return node.GetBehaviours<PtdParticle>().back();
+        case ParticleType::Confetti:
+            return &node.AddBehaviour<PtdConfetti>();
+        case ParticleType::Dust:
+            return &node.AddBehaviour<PtdDust>();
+        case ParticleType::Splash:
+            return &node.AddBehaviour<PtdSplash>();
+        case ParticleType::Spread:
+            return &node.AddBehaviour<PtdSpread>();
+        case ParticleType::Twinkle:
+            return &node.AddBehaviour<PtdTwinkle>();
+        default:
+            return node.GetBehaviours<PtdParticle>().back();
     }
 }
 

@@ -56,7 +56,6 @@ public:
     // Logs "PARTICLE DONE" and hides the node; the particles keep their own state.
     void ParticlesDone();
     const std::vector<Platform::Ref<PtdParticle>>& GetParticles() const { return m_particles; }
-    bool IsAnimated() const { return m_isAnimated; }
 
     ParticleType m_type = ParticleType::Confetti;
     // index i pairs with colour i
@@ -84,7 +83,8 @@ public:
     ParticleRangeCustomization m_speedYRange;
     PLATFORM_FIELDS_BASE(PtdParticleController, PtdComponentActive, m_type, m_sprites, m_colors, m_template,
                          m_onStartParticleEv, m_onStopParticleEv, m_limitSpriteSelectionEvs, m_area, m_isLoop,
-                         m_isResetOnStart, m_total, m_nativeSizeRatio, m_showDelay, m_speedXRange, m_speedYRange)
+                         m_isResetOnStart, m_total, m_nativeSizeRatio, m_showDelay, m_speedXRange,
+                         m_speedYRange)
 
 private:
     // One error line for the first fault of the authored data; false then.

@@ -11,9 +11,10 @@ constexpr int32_t kBeyond = 50;
 }  // namespace
 
 void PtdSpread::InitParticle(PtdParticleController& controller, Platform::Rect& area) {
-    m_moveData.assign(1, Tween::MoveData({0.0f, 0.0f}, 0.0f, Tween::TweenType::To, Tween::Easing::Linear, 0.0f));
+    m_moveData.assign(1,
+                      Tween::MoveData({0.0f, 0.0f}, 0.0f, Tween::TweenType::To, Tween::Easing::Linear, 0.0f));
     m_tweenMove = std::make_unique<Tween::CTweenMove>(GetNode().Name(), Tween::TargetType::Rect, GetNode(),
-                                                       &m_moveData);
+                                                      &m_moveData);
     m_tweenMove->SetCompleteCallback([this] { OnHide(); });
     m_tweens.reserve(1);
     PtdParticle::InitParticle(controller, area);

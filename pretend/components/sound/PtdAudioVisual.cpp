@@ -26,7 +26,8 @@ void PtdAudioVisual::CheckTweenIds() const {
                                  "\" on the object; it plays nothing");
     };
     for (size_t i = 0; i < m_audioVisualEvs.size(); ++i)
-        check(m_audioVisualEvs[i].m_tween.m_tweenId, "m_audioVisualEvs[" + std::to_string(i) + "].m_tween.m_tweenId");
+        check(m_audioVisualEvs[i].m_tween.m_tweenId,
+              "m_audioVisualEvs[" + std::to_string(i) + "].m_tween.m_tweenId");
     for (size_t i = 0; i < m_onStartTweenIds.size(); ++i)
         check(m_onStartTweenIds[i], "m_onStartTweenIds[" + std::to_string(i) + "]");
 }
@@ -56,9 +57,10 @@ void PtdAudioVisual::PlayAudioVisual(const AudioVisualEv& record) {
         }
     }
     // The chain may outlive this component; a destroyed one sends nothing.
-    chainer.PlayExistingTween(ids, [self = Platform::Ref<PtdAudioVisual>(this), done = record.m_onDoneTweenEv] {
-        if (self) self->BroadcastEvent(done);
-    });
+    chainer.PlayExistingTween(ids,
+                              [self = Platform::Ref<PtdAudioVisual>(this), done = record.m_onDoneTweenEv] {
+                                  if (self) self->BroadcastEvent(done);
+                              });
     if (m_sfxManager) m_sfxManager->PlaySound(record.m_sfxs);
 }
 

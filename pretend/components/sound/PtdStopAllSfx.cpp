@@ -33,7 +33,8 @@ void PtdStopAllSfx::StopAllSound() {
         if (!voice) continue;
         const std::string& name = voice->GetAudioName();
         if (name == music) continue;
-        if (m_isFiltered && std::find(m_filteredSounds.begin(), m_filteredSounds.end(), name) != m_filteredSounds.end())
+        if (m_isFiltered &&
+            std::find(m_filteredSounds.begin(), m_filteredSounds.end(), name) != m_filteredSounds.end())
             continue;
         voice->StopSoundImmediate();
     }

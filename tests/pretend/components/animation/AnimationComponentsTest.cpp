@@ -27,7 +27,9 @@ protected:
     void Send(const std::string& eventId) const {
         Comp<PretendTesting::ProbeComponent>("sender").Send(BaseSenderEv("sender", eventId));
     }
-    static size_t Heard(const std::string& eventId) { return CallsStarting("ear.got:" + eventId + "@").size(); }
+    static size_t Heard(const std::string& eventId) {
+        return CallsStarting("ear.got:" + eventId + "@").size();
+    }
     bool Playing(std::string_view tween) const { return Obj("toy").Tweener().IsTweenPlaying(tween); }
     Vec2 ToyAt() const { return NodeAt("Canvas/Main/toy").GetRect().AnchoredPosition(); }
     static bool SoundPlaying(const std::string& clip) {
@@ -94,9 +96,10 @@ TEST_F(AnimationPlay, APriorityTweenBlocksRequestsWithoutRecordingThem) {
 }
 
 TEST_F(AnimationPlay, WithoutItsResetTweenAResetNeverCompletes) {
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
-                             "tweens controller Canvas/Main/stuck: m_tweenReset: no tween \"tw_none\" on the object; "
-                             "a reset never completes"));
+    EXPECT_TRUE(
+        HasExactLine(Platform::LogLevel::Error,
+                     "tweens controller Canvas/Main/stuck: m_tweenReset: no tween \"tw_none\" on the object; "
+                     "a reset never completes"));
     Send("reset");
     RunFrames(60);
     Send("reset");

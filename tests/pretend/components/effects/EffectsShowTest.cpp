@@ -3,7 +3,6 @@
 // looping twinkles run out. Seeded, so the pixels repeat.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,18 +20,16 @@ constexpr int kHeight = 480;
 
 class EffectsShow : public ::testing::Test {
 protected:
-    // A grown-up has accepted the privacy policy, so its first-start prompt does
-    // not cover the effects.
-    void SetUp() override { std::ofstream(m_storage.Path() / "privacypolicy.txt") << R"({"m_firstStart":false})"; }
     static std::filesystem::path Data(const std::string& relative) {
         return std::filesystem::path(PAVREL_TEST_DATA) / "pretend" / relative;
     }
     Testing::ProgramResult Play(int frames, const std::string& extra) const {
-        return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " --headless --seed 7 --size " +
-                                   std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --scene-file " +
-                                   Data("scenes/EffectsShow.json").string() + " --script " +
-                                   Data("scripts/effects_show.json").string() + " --frames " +
-                                   std::to_string(frames) + " --storage " + m_storage.Path().string() + " " + extra);
+        Testing::AcceptPrivacyPolicy(m_storage.Path());
+        return Testing::RunProgram(
+            std::string(PAVREL_GAME_BINARY) + " --headless --seed 7 --size " + std::to_string(kWidth) + "x" +
+            std::to_string(kHeight) + " --scene-file " + Data("scenes/EffectsShow.json").string() +
+            " --script " + Data("scripts/effects_show.json").string() + " --frames " +
+            std::to_string(frames) + " --storage " + m_storage.Path().string() + " " + extra);
     }
 
     Testing::TempFolder m_storage;
@@ -56,7 +53,8 @@ TEST_P(EffectsMoment, LooksAsApproved) {
     const auto frame = Platform::DecodePng(bytes->data(), bytes->size());
     ASSERT_TRUE(frame);
     const auto golden = Data("golden/" + std::string(GetParam().name) + ".png");
-    if (Testing::UpdateGolden(golden, frame->rgba, frame->width, frame->height)) GTEST_SKIP() << "wrote " << golden;
+    if (Testing::UpdateGolden(golden, frame->rgba, frame->width, frame->height))
+        GTEST_SKIP() << "wrote " << golden;
     EXPECT_TRUE(Testing::MatchesGolden(frame->rgba, frame->width, frame->height, golden, GetParam().name));
 }
 

@@ -20,6 +20,8 @@ struct FaultCase {
     const char* fields;
     // the field the error line names
     const char* field;
+    // a fragment of the error line
+    const char* what;
     // fx's template: an image, or none
     bool templateHasImage = true;
 };
@@ -47,8 +49,9 @@ json Scene(const FaultCase& fault) {
                {"rect", {{"sizeDelta", {200, 200}}}},
                {"behaviours", {{{"type", "PtdObject"}}, Controller("ok", json::object())}},
                {"children", {{{"name", "tpl"}, {"image", {{"sprite", "effects/splash_drop"}}}}}}};
-    json sender = {{"name", "sender"},
-                   {"behaviours", {{{"type", "PtdObject"}}, {{"type", "ProbeComponent"}, {"m_label", "sender"}}}}};
+    json sender = {
+        {"name", "sender"},
+        {"behaviours", {{{"type", "PtdObject"}}, {{"type", "ProbeComponent"}, {"m_label", "sender"}}}}};
     json game = {{"name", "Game"},
                  {"behaviours",
                   {{{"type", "PtdGameController"},
@@ -74,10 +77,12 @@ TEST_P(FaultyController, IsOneErrorLineAndDoesNothingWhileTheSceneGoesOn) {
 
     size_t errors = 0;
     for (const Platform::LogLine& line : Platform::Log::Lines()) {
-        if (line.level != Platform::LogLevel::Error) continue;
+        // only the scene's own lines: the system templates name layers this test does not link
+        if (line.level != Platform::LogLevel::Error || line.text.find("Canvas/") == std::string::npos) continue;
         ++errors;
         EXPECT_NE(line.text.find("Canvas/Main/fx"), std::string::npos) << line.text;
         EXPECT_NE(line.text.find(GetParam().field), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find(GetParam().what), std::string::npos) << line.text;
     }
     EXPECT_EQ(errors, 1u);
 
@@ -89,17 +94,22 @@ TEST_P(FaultyController, IsOneErrorLineAndDoesNothingWhileTheSceneGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Particles, FaultyController,
-    ::testing::Values(FaultCase{"NoTemplate", R"({"m_template": ""})", "m_template"},
-                      FaultCase{"TemplateWithoutImage", "{}", "m_template", false},
-                      FaultCase{"NoSprites", R"({"m_sprites": []})", "m_sprites"},
-                      FaultCase{"NoParticles", R"({"m_total": 0})", "m_total"},
-                      FaultCase{"TooManyParticles", R"({"m_total": 4097})", "m_total"},
-                      FaultCase{"ColoursForOtherSprites", R"({"m_colors": [[1, 0, 0, 1]]})", "m_colors"},
+    ::testing::Values(FaultCase{"NoTemplate", R"({"m_template": ""})", "m_template", "no particle template"},
+                      FaultCase{"TemplateWithoutImage", "{}", "m_template", "has no image", false},
+                      FaultCase{"TemplateHoldingTheController", R"({"m_template": "Canvas/Main"})",
+                                "m_template", "holds the controller"},
+                      FaultCase{"NoSprites", R"({"m_sprites": []})", "m_sprites", "no sprites"},
+                      FaultCase{"NoParticles", R"({"m_total": 0})", "m_total", "outside 1..4096"},
+                      FaultCase{"TooManyParticles", R"({"m_total": 4097})", "m_total", "outside 1..4096"},
+                      FaultCase{"ColoursForOtherSprites", R"({"m_colors": [[1, 0, 0, 1]]})", "m_colors",
+                                "1 colours for 2 sprites"},
                       FaultCase{"LimitBeyondTheSprites",
                                 R"({"m_limitSpriteSelectionEvs": [{"m_limitStart": 1, "m_limitEnd": 2}]})",
-                                "m_limitSpriteSelectionEvs[0]"},
-                      FaultCase{"AreaWithoutExtent", R"({"m_area": "Canvas/Main/fx/flat"})", "m_area"},
-                      FaultCase{"NoMotionForTheType", R"({"m_type": "Circular"})", "m_template"}),
+                                "m_limitSpriteSelectionEvs[0]", "not inside the sprites 0..1"},
+                      FaultCase{"AreaWithoutExtent", R"({"m_area": "Canvas/Main/fx/flat"})", "m_area",
+                                "has no extent"},
+                      FaultCase{"NoMotionForTheType", R"({"m_type": "Circular"})", "m_template",
+                                "needs a template that carries one"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -96,8 +96,9 @@ TEST_P(EveryType, RunsOnceFromItsStartEventAndReturnsEveryParticleToIdle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Particles, EveryType,
-                         ::testing::Values(TypeCase{"confetti", 6}, TypeCase{"dust", 6}, TypeCase{"splash", 6},
-                                           TypeCase{"spread", 6}, TypeCase{"twinkle", 6}, TypeCase{"fallen", 3}));
+                         ::testing::Values(TypeCase{"confetti", 6}, TypeCase{"dust", 6},
+                                           TypeCase{"splash", 6}, TypeCase{"spread", 6},
+                                           TypeCase{"twinkle", 6}, TypeCase{"fallen", 3}));
 
 // How long each particle is on show: the visible-time timer plus the fade-out
 // (dust and splash fade at 4 per second, a quarter of a second).
@@ -215,6 +216,31 @@ TEST_F(ParticlePlay, WithResetOnStartARestartEndsTheRunAndStartsAnother) {
     EXPECT_EQ(DoneLines(), before + 2);
 }
 
+TEST_F(ParticlePlay, ARestartKeepsEachParticlesOwnFlags) {
+    // a splash particle caught in flight is reset to the centre but keeps moving
+    // during its new delay, and when that runs out it is hidden instead of shown
+    Send("go_resetter");
+    Node* flying = nullptr;
+    for (int f = 0; f < 400 && !flying; ++f) {
+        RunFrames(1);
+        for (Node* p : Particles("resetter"))
+            if (p->ActiveSelf() && p->image->color.a >= 1.0f) flying = p;
+    }
+    ASSERT_NE(flying, nullptr);
+    Send("go_resetter");
+    EXPECT_EQ(flying->GetRect().AnchoredPosition(), (Platform::Vec2{0, 0}));
+    EXPECT_EQ(flying->image->color.a, 0.0f);
+    RunFrames(1);
+    EXPECT_NE(flying->GetRect().AnchoredPosition(), (Platform::Vec2{0, 0})) << "still playing: it moves";
+    EXPECT_TRUE(flying->ActiveSelf());
+    float brightest = 0.0f;
+    while (Controller("resetter").ActiveSelf()) {
+        RunFrames(1);
+        brightest = std::max(brightest, flying->image->color.a);
+    }
+    EXPECT_EQ(brightest, 0.0f) << "never shown again in this run";
+}
+
 TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
     // sprites ui/white, ui/circle, ui/star with red, white and blue; the template
     // starts green. The others are clones of particle 0 as it was configured, so a
@@ -233,7 +259,8 @@ TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
         seen.insert(sprite);
         const Platform::Color c = p->image->color;
         const Platform::Color want = colourOf(sprite, p == particles[0]);
-        EXPECT_EQ((std::vector<float>{c.r, c.g, c.b}), (std::vector<float>{want.r, want.g, want.b})) << sprite;
+        EXPECT_EQ((std::vector<float>{c.r, c.g, c.b}), (std::vector<float>{want.r, want.g, want.b}))
+            << sprite;
         EXPECT_EQ(p->GetRect().Size(), p->image->NaturalSize() * 0.25f) << "native size times the ratio";
     }
     EXPECT_GE(seen.size(), 2u) << "eight particles draw from three sprites";
@@ -252,7 +279,8 @@ TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
         EXPECT_EQ(p->image->color.b, 0.0f);
     }
     Send("limit_12");
-    for (Node* p : particles) EXPECT_NE(p->image->sprite->name, "ui/white") << "the range is inclusive of 1..2 only";
+    for (Node* p : particles)
+        EXPECT_NE(p->image->sprite->name, "ui/white") << "the range is inclusive of 1..2 only";
 }
 
 TEST_F(ParticlePlay, TheSelectorStartsTheFirstIdleControllerAndNothingWhenAllAreBusy) {

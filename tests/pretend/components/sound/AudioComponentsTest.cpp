@@ -42,7 +42,9 @@ protected:
     void Send(const std::string& eventId) const {
         Comp<PretendTesting::ProbeComponent>("sender").Send(BaseSenderEv("sender", eventId));
     }
-    static size_t Heard(const std::string& eventId) { return CallsStarting("ear.got:" + eventId + "@").size(); }
+    static size_t Heard(const std::string& eventId) {
+        return CallsStarting("ear.got:" + eventId + "@").size();
+    }
     bool TweenPlaying(std::string_view tween) const { return Obj("card").Tweener().IsTweenPlaying(tween); }
     Vec2 CardAt() const { return NodeAt("Canvas/Main/card").GetRect().AnchoredPosition(); }
     // The child taps the button, which sends "slide".
@@ -99,6 +101,20 @@ TEST_F(SoundPlay, ARecordWithoutTweenPlaysOnlyItsSoundsAndNeverReports) {
     EXPECT_FALSE(Obj("card").ObjectData()->TryGetString("last_tween0", last));
 }
 
+TEST_F(SoundPlay, AMissingTweenIdIsOneErrorLineAndTheRecordOnlySounds) {
+    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
+                             "audio visual Canvas/Main/broken: m_audioVisualEvs[0].m_tween.m_tweenId: no tween "
+                             "\"tw_missing\" on the object; it plays nothing"));
+    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
+                             "audio visual Canvas/Main/broken: m_onStartTweenIds[0]: no tween \"tw_gone\" on the "
+                             "object; it plays nothing"));
+    Send("broken");
+    RunFrames(1);
+    EXPECT_TRUE(Playing("pop"));
+    RunFrames(60);
+    EXPECT_EQ(Heard("broken_done"), 0u);
+}
+
 TEST_F(SoundPlay, ComingBackShowsTheLastTweenAtItsEndAtOnce) {
     Send("slide");
     RunFrames(60);
@@ -108,7 +124,8 @@ TEST_F(SoundPlay, ComingBackShowsTheLastTweenAtItsEndAtOnce) {
     Load("SoundScene");
     EXPECT_EQ(CardAt(), (Vec2{200, 0})) << "in its slid-in place without the animation";
     EXPECT_FALSE(TweenPlaying("tw_slide"));
-    EXPECT_EQ(NodeAt("Canvas/Main/card").GetRect().LocalScale().x, 1.5f) << "the pending start tween ends too";
+    EXPECT_EQ(NodeAt("Canvas/Main/card").GetRect().LocalScale().x, 1.5f)
+        << "the pending start tween ends too";
 }
 
 TEST_F(SoundPlay, StopAllSparesTheCurrentMusicAndTheFilteredNames) {
@@ -143,8 +160,10 @@ protected:
         {
             Platform::FileAudioOutput out(file);
             for (int f = 1; f <= 180; ++f) {
-                if (play && f == 60) m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Down, 0, {270, 180}});
-                if (play && f == 61) m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Up, 0, {270, 180}});
+                if (play && f == 60)
+                    m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Down, 0, {270, 180}});
+                if (play && f == 61)
+                    m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Up, 0, {270, 180}});
                 if (play && f == 90) Send("loop");
                 if (play && f == 120) Send("hush");
                 m_engine->RunFrame(kDt);

@@ -1,0 +1,50 @@
+#pragma once
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+namespace PromoTesting {
+
+// What the server answers for one path.
+struct Answer {
+    int status = 200;
+    std::string body;
+    // holds the answer back until the server stops (at most kStallLimitMs)
+    bool stall = false;
+    // streams this many bytes instead of `body` (a body far beyond any cap)
+    size_t endlessBytes = 0;
+};
+
+// An HTTP server on 127.0.0.1 at a free port, started and stopped by the test.
+class LoopbackServer {
+public:
+    // the longest a stalled answer is held back
+    static constexpr int kStallLimitMs = 3000;
+
+    LoopbackServer();
+    ~LoopbackServer();
+
+    // "http://127.0.0.1:<port>"
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    std::string Url(const std::string& path) const { return Base() + path; }
+    void Set(const std::string& path, Answer answer);
+    int Hits(const std::string& path) const;
+    void Stop();
+
+private:
+    void Handle(const httplib::Request& req, httplib::Response& res);
+
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    mutable std::mutex m_mutex;
+    std::map<std::string, Answer> m_answers;
+    std::map<std::string, int> m_hits;
+};
+
+}  // namespace PromoTesting
