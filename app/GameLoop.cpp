@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/AudioHook.h"
+#include "app/DeviceServices.h"
 #include "app/FrameStats.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
@@ -16,7 +17,6 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
-#include "platform/device/AddressOpener.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace App {
@@ -33,16 +33,12 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 // milliseconds to sleep between looks at the events while minimised
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
-constexpr const char* kTitle = "Sweet Treats";
 // the scenes are laid out for portrait screens from 4:3 to 19.5:9 (height / width);
 // a window outside that range shows bars beside the game
 constexpr float kMinAspect = 1.33f;
 constexpr float kMaxAspect = 2.17f;
 // the window's icon, in the content folder
 constexpr const char* kIcon = "sprites/menu/icon.png";
-
-// the store schemes of the addresses the game links to, besides http and https
-std::vector<std::string> StoreSchemes() { return {"market", "itms-apps"}; }
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -75,6 +71,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     bool headless = options.headless;
     bool fallback = !headless && !DisplayNamed();
     if (fallback) Platform::Log::Info("no display: running headless");
+    // The device services come first: systems started with the first scene use them.
+    const DeviceServices services(options, headless || fallback);
     // Opening the window and its renderer keeps the main thread busy for as long
     // as the scene takes to load, and neither touches the other: they run side by
     // side, and the engine is not touched here until the scene is in.
@@ -108,10 +106,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     Platform::ScreenCapture capture(engine, frameSource);
     // The sound device opens here, beside the window, and closes with it.
     AudioHook audio(options, headless);
-    // Headless runs never launch a browser: they log the address.
-    const auto opener = headless ? Platform::AddressOpener::OpenLogging(StoreSchemes())
-                                 : Platform::AddressOpener::OpenDesktop(StoreSchemes());
-    Platform::AddressOpener::SetCurrent(opener.get());
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -166,7 +160,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
         Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());
-    Platform::AddressOpener::SetCurrent(nullptr);
 
     if (screenshot.empty()) return 0;
     if (!written.value_or(false)) {

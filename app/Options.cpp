@@ -7,7 +7,7 @@ namespace App {
 const char* const kUsage =
     "usage: pavrel_game [--headless] [--frames N] [--storage DIR] [--scene NAME | --scene-file PATH]\n"
     "                   [--size WxH] [--screenshot FILE] [--script FILE] [--audio-out FILE] [--dump FILE]\n"
-    "                   [--seed N] [--stats FILE]";
+    "                   [--seed N] [--stats FILE] [--pictures DIR] [--deny-storage]";
 
 namespace {
 bool ParseLong(const std::string& s, long& out) {
@@ -98,6 +98,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.seed = n;
+        } else if (a == "--pictures") {
+            if (!value(v)) return std::nullopt;
+            o.pictures = v;
+        } else if (a == "--deny-storage") {
+            o.denyStorage = true;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -26,6 +26,10 @@ struct Options {
     std::filesystem::path stats;
     // replays one random sequence; none: fresh randomness each run
     std::optional<uint64_t> seed;
+    // where pictures saved to the player's photos go; empty: the user's pictures folder
+    std::filesystem::path pictures;
+    // the storage permission is refused
+    bool denyStorage = false;
 };
 
 // Parses the arguments; on a fault returns none with `error` set to one line.

@@ -3,8 +3,10 @@
 #include "audio/Registration.h"
 #include "core/Registration.h"
 #include "game/Registration.h"
+#include "gallery/Registration.h"
 #include "pretend/Registration.h"
 #include "promo/Registration.h"
+#include "promo/permission/Registration.h"
 #include "tween/Registration.h"
 #include "ui/ScreenRegistration.h"
 #include "ui/GateRegistration.h"
@@ -18,6 +20,8 @@ void RegisterAllBehaviours() {
     Pavrel::UI::RegisterScreenBehaviours();
     Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::AppPermission::RegisterPermissionBehaviours();
+    Pavrel::InGameGallery::RegisterGalleryBehaviours();
     Pavrel::Promo::RegisterPromoBehaviours();
     Pavrel::Game::RegisterBehaviours();
 }

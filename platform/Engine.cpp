@@ -139,6 +139,9 @@ void Engine::RunFrame(float dt) {
             if (r->animator && r->ActiveSelf()) r->animator->Tick(dt);
 
     RunRoutines(dt, false);
+    // canvases made during the frame (a gate over the scene) are laid out before they are drawn
+    UpdateRootCanvases(*m_active);
+    UpdateRootCanvases(*m_persistent);
     if (m_renderer) m_renderer->DrawFrame(*this);
     RunRoutines(dt, true);
     // Work queued by this work waits for the next frame; both lists keep their room.

@@ -14,6 +14,18 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
 void NoFlush(png_structp) {}
 }  // namespace
 
+std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) return std::nullopt;
+    const bool sane = image.width > 0 && image.height > 0 && image.width <= uint32_t(kPngMaxSide) && image.height <= uint32_t(kPngMaxSide);
+    const std::pair<int, int> wh{int(image.width), int(image.height)};
+    png_image_free(&image);
+    if (!sane) return std::nullopt;
+    return wh;
+}
+
 std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error, int maxSide) {
     png_image image;
     std::memset(&image, 0, sizeof image);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -20,6 +21,10 @@ constexpr int kPngMaxSide = 8192;
 // is wider or taller than `maxSide` (checked before any pixel is allocated).
 std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr,
                                   int maxSide = kPngMaxSide);
+
+// Width and height from a PNG's header alone; none for anything that is not a
+// PNG or is larger than the decoder accepts.
+std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size);
 
 // Pixel layouts EncodePng takes: 8 bits per channel, rows top first, no padding.
 enum class PngPixels : uint8_t { Rgb = 3, Rgba = 4 };

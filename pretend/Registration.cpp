@@ -8,6 +8,7 @@
 #include "pretend/components/animation/Registration.h"
 #include "pretend/components/choices/Registration.h"
 #include "pretend/components/effects/Registration.h"
+#include "pretend/components/navigation/Registration.h"
 #include "pretend/components/placement/Registration.h"
 #include "pretend/components/sound/Registration.h"
 #include "pretend/components/touch/Registration.h"
@@ -47,6 +48,7 @@ void RegisterBehaviours() {
     RegisterEffectsComponents();
     RegisterSoundComponents();
     RegisterAnimationComponents();
+    RegisterNavigationComponents();
 }
 
 }  // namespace Pavrel::Pretend

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "tests/common/GateSolver.h"
 #include "tests/common/TestEngine.h"
 #include "ui/CGestureHandler.h"
 #include "ui/GateRegistration.h"
@@ -60,26 +60,7 @@ protected:
         const Platform::Vec3 p = GateNode(path).GetRect().Position();
         Tap({p.x, p.y});
     }
-    // The sum the question asks, read off its words.
-    int AskedSum() const {
-        static constexpr std::array<const char*, 10> kWords{"zero", "one", "two",   "three", "four",
-                                                            "five", "six", "seven", "eight", "nine"};
-        const std::string& q = Gate()->Find("Panel/Question")->text->text;
-        const size_t is = q.find("what is "), plus = q.find(" plus "), mark = q.find('?');
-        const std::string a = q.substr(is + 8, plus - is - 8), b = q.substr(plus + 6, mark - plus - 6);
-        int sum = 0;
-        for (int i = 0; i < 10; ++i) sum += (a == kWords[i] ? i : 0) + (b == kWords[i] ? i : 0);
-        return sum;
-    }
-    // The answer button showing `right` (true) or the first one that does not.
-    std::string AnswerButton(bool right) const {
-        for (int i = 0; i < 3; ++i) {
-            const std::string path = "Panel/Answer" + std::to_string(i);
-            if ((Gate()->Find(path + "/Label")->text->text == std::to_string(AskedSum())) == right) return path;
-        }
-        ADD_FAILURE() << "no such answer button";
-        return "";
-    }
+    std::string AnswerButton(bool right) const { return Testing::GateAnswerButton(*Gate(), right); }
     bool Opened() const { return LogHas(Platform::LogLevel::Info, std::string("open address ") + kAddress); }
 
     std::unique_ptr<Pavrel::UI::CGestureHandler> m_pad;
@@ -124,10 +105,12 @@ TEST_F(GateTest, TheQuestionIsASumInWordsWithOneRightButton) {
     RunFrames(1);
     const std::string& q = GateNode("Panel/Question").text->text;
     EXPECT_EQ(q.find_first_of("0123456789"), std::string::npos) << q;
-    int right = 0;
-    for (int i = 0; i < 3; ++i)
-        right += GateNode("Panel/Answer" + std::to_string(i) + "/Label").text->text == std::to_string(AskedSum());
-    EXPECT_EQ(right, 1);
+    // exactly one button shows the sum
+    const std::string right = AnswerButton(true);
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = "Panel/Answer" + std::to_string(i);
+        if (path != right) EXPECT_NE(GateNode(path + "/Label").text->text, GateNode(right + "/Label").text->text);
+    }
 }
 
 TEST_F(GateTest, ASecondRequestWhileOpenIsIgnored) {

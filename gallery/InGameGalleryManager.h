@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ISystem.h"
+#include "platform/Behaviour.h"
+#include "platform/Fields.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+
+namespace Pavrel::Audio {
+class SfxManager;
+}
+namespace Pavrel::Serialization {
+class GamePersisters;
+}
+
+namespace Pavrel::InGameGallery {
+
+class InGameGalleryPersister;
+class InGameGalleryView;
+
+// The in-game gallery: captures the screen into PNG files of the gallery folder,
+// keeps their index and carries the gallery's screen. At most m_maxImage
+// pictures are kept: a capture beyond that removes the oldest ones.
+class InGameGalleryManager : public Platform::Behaviour, public Core::ISystem {
+public:
+    // Makes the gallery folder.
+    void InitSystem() override;
+    // Finds the persister and the sound manager and readies the (hidden) screen.
+    void StartSystem(Core::PavrelEngine& gameEngine) override;
+    // Ticks the zoom while the screen is shown.
+    void UpdateSystem(float dt) override;
+    void OnChangeScene(int) override {}
+
+    // Captures the whole screen once this frame is drawn; `pos` is the picture's
+    // place in a gallery slot. Dropped within m_ssDelay seconds of the last capture.
+    void TakeScreenShot(Platform::Vec2 pos);
+    void Show(bool isShow);
+    // Writes the index, then deletes the pictures queued for deletion.
+    void SaveDeletedFiles();
+    // Gives back the screen's pictures (before a play scene).
+    void Clear();
+    // Deletes one picture of the gallery folder; names other than a plain
+    // "<name>.png" are refused with an error line.
+    void DeleteFile(const std::string& fileName);
+    const std::string& ImagePath() const { return m_path; }
+    bool IsShown() const { return m_active; }
+    InGameGalleryPersister* Persister() const { return m_persister; }
+
+    void PlayButtonSfx();
+    void PlayDeleteSfx();
+    void PlayClickPicSfx();
+
+    // The capture's file name: its local date and time, "/" ":" and blanks replaced.
+    static std::string CaptureFileName();
+
+    std::string m_folderName = "screenshot/";
+    int32_t m_maxImage = 10;
+    // seconds after a capture before the next one is accepted
+    float m_ssDelay = 1.0f;
+    Platform::Ref<InGameGalleryView> m_view;
+    std::string m_buttonSfx;
+    std::string m_deleteSfx;
+    std::string m_clickPicSfx;
+    PLATFORM_FIELDS(InGameGalleryManager, m_folderName, m_maxImage, m_ssDelay, m_view, m_buttonSfx, m_deleteSfx,
+                    m_clickPicSfx)
+
+private:
+    void PlayOnce(const std::string& clip);
+    // Drops the oldest entries beyond m_maxImage (index first, then their files).
+    void KeepNewest();
+    // `name`, or with a number added when a picture of that name exists.
+    std::string FreeName(const std::string& name) const;
+    Platform::Routine EnableAfterDelay();
+
+    Audio::SfxManager* m_sfxManager = nullptr;
+    std::string m_path;
+    bool m_enable = false;
+    bool m_active = false;
+    Serialization::GamePersisters* m_gamePersisters = nullptr;
+    InGameGalleryPersister* m_persister = nullptr;
+};
+
+}  // namespace Pavrel::InGameGallery

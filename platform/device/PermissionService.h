@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace Platform {
+
+// The operating system's permissions. The only one the game asks for is
+// "Storage": saving pictures where the player keeps their photos.
+class PermissionService {
+public:
+    static constexpr std::string_view kStorage = "Storage";
+
+    virtual ~PermissionService() = default;
+
+    // The service of the running game; without one, a service that grants nothing.
+    static PermissionService& Current();
+    // None restores the default. The caller keeps ownership.
+    static void SetCurrent(PermissionService* service);
+
+    virtual bool Has(std::string_view name) const = 0;
+    // Asks for the permission; true when it is granted. A refusal is one warning line.
+    virtual bool Request(std::string_view name) = 0;
+
+    // "Storage" is granted while the pictures folder exists (or can be made) and can
+    // be written; `deny` refuses every request (to play the refused path).
+    static std::unique_ptr<PermissionService> OpenDesktop(std::filesystem::path picturesFolder, bool deny);
+    // Grants or refuses everything, without looking at anything (tests).
+    static std::unique_ptr<PermissionService> OpenFixed(bool grant);
+};
+
+}  // namespace Platform
