@@ -5,6 +5,8 @@
 #include "game/ads/NibboBannerToggle.h"
 #include "game/cake/CakeCounterReset.h"
 #include "game/cake/FrilettePersister.h"
+#include "game/cake/SecondCakeController.h"
+#include "game/cake/SelectedCakeController.h"
 #include "game/menu/NibboMenu.h"
 #include "game/menu/NibboMenuButton.h"
 #include "game/navigation/NibboBackKey.h"
@@ -27,6 +29,8 @@ void RegisterBehaviours() {
     Platform::RegisterBehaviour<NibboScoop>("NibboScoop");
     Platform::RegisterBehaviour<FrilettePersister>("FrilettePersister");
     Platform::RegisterBehaviour<CakeCounterReset>("CakeCounterReset");
+    Platform::RegisterBehaviour<SelectedCakeController>("SelectedCakeController");
+    Platform::RegisterBehaviour<SecondCakeController>("SecondCakeController");
 }
 
 }  // namespace Pavrel::Game

@@ -4,6 +4,7 @@
 #include "audio/SfxManager.h"
 #include "core/ISceneStarter.h"
 #include "core/PavrelEngine.h"
+#include "gallery/InGameGalleryManager.h"
 #include "game/NibboSystem.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -11,7 +12,10 @@
 
 namespace Pavrel::Game {
 
-void NibboMenu::InitSceneController(Core::ISceneStarter& /*sceneStarter*/) {}
+void NibboMenu::InitSceneController(Core::ISceneStarter& sceneStarter) {
+    Core::PavrelEngine* engine = sceneStarter.Engine();
+    m_inGameGallery = engine ? engine->GetSystem<InGameGallery::InGameGalleryManager>() : nullptr;
+}
 
 void NibboMenu::StartSceneController(Core::ISceneStarter& sceneStarter) {
     Core::PavrelEngine* engine = sceneStarter.Engine();
@@ -25,9 +29,12 @@ void NibboMenu::StartSceneController(Core::ISceneStarter& sceneStarter) {
         for (const MenuStartSfx& sfx : m_onStartSfx) m_sfxManager->PlaySound(sfx.m_sfxName, 1, sfx.m_delay, false);
 }
 
-void NibboMenu::OnApplicationPause(bool /*isPaused*/) {}
+void NibboMenu::OnApplicationPause(bool isPaused) {
+    if (isPaused && m_inGameGallery) m_inGameGallery->SaveDeletedFiles();
+}
 
 void NibboMenu::ToGame() {
+    if (m_inGameGallery) m_inGameGallery->Clear();
     if (m_sfxManager)
         for (const MenuStartSfx& sfx : m_onStartSfx) m_sfxManager->StopAudioByName(sfx.m_sfxName, false, 0.0f);
     Platform::Engine::Current().LoadScene(m_defaultPlayScene);
@@ -47,7 +54,9 @@ void NibboMenu::ToggleBGM() {
     RefreshBGMMarker();
 }
 
-void NibboMenu::ShowGallery() {}
+void NibboMenu::ShowGallery() {
+    if (m_inGameGallery) m_inGameGallery->Show(true);
+}
 
 void NibboMenu::RefreshSoundMarker() {
     if (Platform::Node* marker = m_soundOffBtn.Get())

@@ -14,6 +14,9 @@ class Node;
 namespace Pavrel::Audio {
 class SfxManager;
 }
+namespace Pavrel::InGameGallery {
+class InGameGalleryManager;
+}
 
 namespace Pavrel::Game {
 
@@ -50,6 +53,7 @@ private:
     void RefreshBGMMarker();
 
     NibboSystem* m_system = nullptr;
+    InGameGallery::InGameGalleryManager* m_inGameGallery = nullptr;
     Audio::SfxManager* m_sfxManager = nullptr;
 };
 

@@ -11,16 +11,12 @@
 
 namespace {
 
-// The game's own scenes and templates, as a player meets them.
-class GameContent : public GameTesting::GamePlay, public ::testing::WithParamInterface<std::string> {
-protected:
-    static std::string ErrorLines() {
-        std::string out;
-        for (const Platform::LogLine& line : Platform::Log::Lines())
-            if (line.level == Platform::LogLevel::Error) out += line.text + "\n";
-        return out;
-    }
-};
+std::string ErrorLines() {
+    std::string out;
+    for (const Platform::LogLine& line : Platform::Log::Lines())
+        if (line.level == Platform::LogLevel::Error) out += line.text + "\n";
+    return out;
+}
 
 // The build list, read as the engine reads it.
 std::vector<std::string> BuildList() {
@@ -29,22 +25,26 @@ std::vector<std::string> BuildList() {
     return list.is_object() ? list.value("scenes", std::vector<std::string>{}) : std::vector<std::string>{};
 }
 
-// Each scene with the game's engine root and its templates, played for two seconds.
-TEST_P(GameContent, LoadsAndPlaysWithoutAnErrorLine) {
-    StartEngine();
-    ASSERT_TRUE(m_engine->LoadSceneNow(GetParam()));
-    RunFrames(120);
-    EXPECT_EQ(ErrorLines(), "");
-    EXPECT_EQ(m_engine->ActiveScene().Name(), GetParam()) << "the scene stays until the child leaves it";
-}
+// The game's own scenes and templates, as a player meets them.
+using GameContent = GameTesting::GamePlay;
 
-INSTANTIATE_TEST_SUITE_P(Scenes, GameContent, ::testing::ValuesIn(BuildList()),
-                         [](const auto& info) { return info.param; });
-
-TEST(GameContentList, StartsWithTheMenu) {
+// Each scene of the build list (read when the test runs, so a new scene is
+// covered at once) with the game's engine root and its templates, played for
+// two seconds on its own storage folder.
+TEST_F(GameContent, EveryBuiltSceneLoadsAndPlaysWithoutAnErrorLine) {
     const std::vector<std::string> scenes = BuildList();
     ASSERT_FALSE(scenes.empty());
     EXPECT_EQ(scenes.front(), "menu");
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        Platform::Log::Clear();
+        StartEngine();
+        ASSERT_TRUE(m_engine->LoadSceneNow(scene));
+        RunFrames(120);
+        EXPECT_EQ(ErrorLines(), "");
+        EXPECT_EQ(m_engine->ActiveScene().Name(), scene) << "the scene stays until the child leaves it";
+        StopEngine();
+    }
 }
 
 }  // namespace
