@@ -17,6 +17,11 @@ protected:
         RunFrames(1);
         PretendTesting::Calls().clear();
     }
+    // A second run of the game on the same storage folder.
+    void RestartGame(std::string_view scene) {
+        StopEngine();
+        LoadGame(scene);
+    }
     // A scene of the game's own content, by name.
     void LoadContent(std::string_view scene) {
         if (!m_engine) StartEngine();
