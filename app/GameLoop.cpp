@@ -157,6 +157,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         shoot();
     }
     capture.Finish();
+    // Quitting a desktop game is its last trip to the background: whatever the
+    // game keeps when it goes there (the gallery's deletions) is written now.
+    engine.SetPaused(true);
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
         Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());
