@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,19 @@ TEST_F(Demo, GalleryDeletesAPictureForGood) {
     EXPECT_EQ(Tree()["scene"], "menu");
     EXPECT_TRUE(Pictures().empty());
     EXPECT_TRUE(GalleryIndex()["m_galleryImageData"].empty());
+}
+
+// Damaged save files of every kind: each is kept aside, the game starts from the
+// defaults and the child plays on.
+TEST_F(Demo, DamagedSaveFilesAreSetAsideAndTheActivityStillPlays) {
+    std::ofstream(m_storage.Path() / "ptddata.txt") << R"({"m_sceneData": [{"m_sceneId": 7)";
+    // an index naming a file outside the gallery folder
+    std::ofstream(m_storage.Path() / "ingamegallery.txt") << R"({"m_galleryImageData":[{"m_fileName":"../../x.png"}]})";
+    const auto run = Play("popsicle");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(m_storage.Path() / "ptddata.txt.bad-1")) << run.output;
+    EXPECT_EQ(Tree()["scene"], "popsicle");
+    EXPECT_EQ(Pictures().size(), 1u) << "the gallery still keeps the new picture";
 }
 
 }  // namespace
