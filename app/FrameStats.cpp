@@ -30,10 +30,11 @@ void FrameStats::Series::Add(double value) {
 
 double FrameStats::Series::Percentile(double p) const {
     if (m_count == 0) return 0;
-    // the smallest value that p of the samples do not exceed (the bin's upper edge, capped at the worst)
+    // the smallest value that p of the samples do not exceed (the bin's upper edge, capped at the worst);
+    // past the last bin only the worst is known
     const uint64_t rank = uint64_t(std::ceil(p * double(m_count)));
     uint64_t seen = 0;
-    for (size_t i = 0; i <= kBins; ++i)
+    for (size_t i = 0; i < kBins; ++i)
         if ((seen += m_bins[i]) >= std::max<uint64_t>(rank, 1)) return std::min(double(i + 1) * m_step, m_worst);
     return m_worst;
 }

@@ -79,10 +79,20 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // A headless run that asks for no picture may never draw: pictures wait until they are.
     if (options.headless && options.screenshot.empty()) engine.GetResources().SetDecodeAhead(false);
     auto loading = std::async(std::launch::async, loadFirstScene);
+    // The sound device opens on its own thread while the window opens.
+    const bool wantsWindow = !headless && !fallback;
+    auto sound = std::async(wantsWindow ? std::launch::async : std::launch::deferred,
+                            [&] { return std::make_unique<AudioHook>(options, !wantsWindow); });
+    // Closing the sound device waits out one device period: it closes on its own
+    // thread while the rest shuts down, and is waited for last (declared first).
+    std::future<void> soundClosed;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
     if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
-    if (window) renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
+    if (window) {
+        renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
+        renderer->Warm();
+    }
     headless = headless || fallback;
     const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
                                              : fallback                  ? kDefaultScreenshot
@@ -104,8 +114,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     if (renderer) engine.SetRenderer(&stats);
     Platform::IFrameSource& frameSource = window ? static_cast<Platform::IFrameSource&>(*window) : *offscreen;
     Platform::ScreenCapture capture(engine, frameSource);
-    // The sound device opens here, beside the window, and closes with it.
-    AudioHook audio(options, headless);
+    // A window that could not open leaves the run headless: no device then.
+    std::unique_ptr<AudioHook> audio = sound.get();
+    if (wantsWindow && !window) audio = std::make_unique<AudioHook>(options, true);
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -132,7 +143,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         const float dt = headless ? kFixedDt : float(std::clamp(start - last, 0.0, double(kMaxDt)));
         last = start;
         engine.RunFrame(dt);
-        audio.EndFrame(dt);
+        audio->EndFrame(dt);
         const double ran = Seconds();
         if (window && engine.GetInput().GetKeyDown(Platform::Key::F3)) stats.ToggleOverlay(window->PixelSize());
         // The last frame is read back before it is presented.
@@ -147,7 +158,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
             presented = Seconds();
         }
         stats.AddFrame(presented - start, ran - start, presented - ran);
-        if (window) {
+        // no wait for a next frame that will not come
+        const bool last = engine.QuitRequested() || (frames && long(engine.FrameCount()) >= *frames);
+        if (window && !last) {
             const double spent = Seconds() - start;
             if (spent < kFrameBudget - 0.002) SDL_Delay(Uint32((kFrameBudget - spent) * 1000.0));
         }
@@ -156,6 +169,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         if (renderer) renderer->DrawFrame(engine);
         shoot();
     }
+    soundClosed = std::async(std::launch::async, [closing = std::move(audio)]() mutable { closing.reset(); });
     capture.Finish();
     // Quitting a desktop game is its last trip to the background: whatever the
     // game keeps when it goes there (the gallery's deletions) is written now.

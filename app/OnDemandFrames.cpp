@@ -23,6 +23,7 @@ bool OnDemandFrames::Open() {
     }
     Platform::Log::Info("drawing offscreen with " + m_window->RendererName());
     m_renderer = std::make_unique<Platform::SceneRenderer>(m_window->Renderer());
+    m_renderer->Warm();
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/CurlHttp.h"
 
+#include <curl/curl.h>
+
 #include <mutex>
 #include <string>
-
-#include <curl/curl.h>
 
 #include "platform/Engine.h"
 
@@ -115,20 +115,21 @@ CurlHttp::~CurlHttp() {
 
 std::unique_ptr<HttpRequest> CurlHttp::Get(const std::string& url, size_t maxBytes) {
     auto state = std::make_shared<HttpRequest::State>();
-    m_worker.Post([state, url, maxBytes, timeouts = m_timeouts, closing = m_closing]() -> WorkerThread::Completion {
-        Transfer t{state->abandoned, *closing, maxBytes, {}, false};
-        HttpResponse response;
-        if (state->abandoned || *closing) {
-            response.result = HttpResult::ConnectionError;
-            response.error = "abandoned";
-        } else {
-            response = Fetch(url, t, timeouts);
-        }
-        return [state, response = std::move(response)]() mutable {
-            state->response = std::move(response);
-            state->done = true;
-        };
-    });
+    m_worker.Post(
+        [state, url, maxBytes, timeouts = m_timeouts, closing = m_closing]() -> WorkerThread::Completion {
+            Transfer t{state->abandoned, *closing, maxBytes, {}, false};
+            HttpResponse response;
+            if (state->abandoned || *closing) {
+                response.result = HttpResult::ConnectionError;
+                response.error = "abandoned";
+            } else {
+                response = Fetch(url, t, timeouts);
+            }
+            return [state, response = std::move(response)]() mutable {
+                state->response = std::move(response);
+                state->done = true;
+            };
+        });
     if (!m_pollScheduled) {
         m_pollScheduled = true;
         WatchEndOfFrame();

@@ -7,11 +7,16 @@ Http* g_current = nullptr;
 
 const char* HttpResultName(HttpResult result) {
     switch (result) {
-        case HttpResult::InProgress: return "InProgress";
-        case HttpResult::Success: return "Success";
-        case HttpResult::ConnectionError: return "ConnectionError";
-        case HttpResult::ProtocolError: return "ProtocolError";
-        case HttpResult::DataProcessingError: return "DataProcessingError";
+        case HttpResult::InProgress:
+            return "InProgress";
+        case HttpResult::Success:
+            return "Success";
+        case HttpResult::ConnectionError:
+            return "ConnectionError";
+        case HttpResult::ProtocolError:
+            return "ProtocolError";
+        case HttpResult::DataProcessingError:
+            return "DataProcessingError";
     }
     return "Unknown";
 }

@@ -53,20 +53,22 @@ bool PointerRouter::HeldByOther(const Node* target, int pointerId) const {
     return false;
 }
 
-void PointerRouter::Send(const Press& press, PointerKind kind) {
-    if (Node* n = press.Target(kind).Get(); n && n->relay && n->ActiveInTree())
+void PointerRouter::Send(const Press& press, PointerKind kind, bool evenInactive) {
+    if (Node* n = press.Target(kind).Get(); n && n->relay && (evenInactive || n->ActiveInTree()))
         n->relay->Dispatch(kind, press.ev);
 }
 
+// The pointer up and the end of a drag reach their node also when it has been
+// switched off since the press, so that nothing it started stays held.
 void PointerRouter::Release(Press done, Vec2 position, bool clickAllowed, Scenes scenes) {
     done.ev.delta = position - done.ev.position;
     done.ev.position = position;
-    Send(done, PointerKind::Up);
+    Send(done, PointerKind::Up, true);
     const Ref<Node>& click = done.Target(PointerKind::Click);
     if (clickAllowed && click &&
         NearestListener(HitTest(position, scenes), PointerKind::Click) == click.Get())
         Send(done, PointerKind::Click);
-    if (done.dragging) Send(done, PointerKind::EndDrag);
+    if (done.dragging) Send(done, PointerKind::EndDrag, true);
 }
 
 void PointerRouter::Route(const RawPointer& raw, Scenes scenes) {

@@ -19,7 +19,8 @@ struct RawPointer;
 // upwards, chosen when the pointer goes down. On release the order is pointer
 // up, click (when released over the node that took the press), end drag. Each
 // pointer keeps its own targets; a second pointer never takes a target another
-// pointer holds.
+// pointer holds. The pointer up and the end drag of a press reach its node even
+// when the node was switched off meanwhile.
 class PointerRouter {
 public:
     // pixels a pointer moves before a press becomes a drag
@@ -47,7 +48,8 @@ private:
     bool HeldByOther(const Node* target, int pointerId) const;
     // Ends a press: pointer up, click when `clickAllowed`, end drag.
     void Release(Press done, Vec2 position, bool clickAllowed, Scenes scenes);
-    static void Send(const Press& press, PointerKind kind);
+    // Only to an active node unless evenInactive.
+    static void Send(const Press& press, PointerKind kind, bool evenInactive = false);
 
     std::vector<Press> m_pointers;
 };

@@ -8,6 +8,7 @@
 #include "platform/Parallel.h"
 #include "platform/Png.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/render/TextureCache.h"
 
 namespace fs = std::filesystem;
 
@@ -62,10 +63,14 @@ const Resources::Atlas* Resources::AtlasOf(const std::string& folder) {
     }
     auto atlas = std::make_unique<Atlas>();
     for (const SpriteAtlas::Page& p : index->pages) {
-        auto sheet = FileSheet(file.parent_path() / p.file);
-        sheet->width = p.width;
-        sheet->height = p.height;
-        atlas->pages.push_back(std::move(sheet));
+        const fs::path page = file.parent_path() / p.file;
+        std::shared_ptr<SpriteSheet>& sheet = m_pages[page.string()];
+        if (!sheet) {
+            sheet = FileSheet(page);
+            sheet->width = p.width;
+            sheet->height = p.height;
+        }
+        atlas->pages.push_back(sheet);
     }
     atlas->index = std::move(*index);
     it->second = std::move(atlas);
@@ -127,7 +132,14 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
         sheets.push_back(loose.back().get());
     }
     if (sheets.empty() || !m_decodeAhead) return;
-    ParallelFor(sheets.size(), kPrefetchThreads, [&](size_t i) { sheets[i]->Load(); });
+    // Premultiplied here, off the drawing thread: a file sheet is dropped once uploaded anyway.
+    ParallelFor(sheets.size(), kPrefetchThreads, [&](size_t i) {
+        SpriteSheet& s = *sheets[i];
+        if (s.Load() && !s.premultiplied) {
+            PremultiplyRgba(s.pixels.data(), size_t(s.width) * size_t(s.height), s.pixels.data());
+            s.premultiplied = true;
+        }
+    });
     for (size_t i = 0; i < files.size(); ++i)
         if (const auto& s = loose[i]; s->HasPixels())
             m_sprites.emplace(files[i], SpriteOn(files[i], s, {0, 0, s->width, s->height, 0, 0}, s->width, s->height));

@@ -45,6 +45,8 @@ private:
     std::filesystem::path m_contentDir;
     std::unordered_map<std::string, SpritePtr> m_sprites;
     std::unordered_map<std::string, std::unique_ptr<Atlas>> m_atlases;
+    // atlas pages by file: folders whose sprites share a page share its sheet (one texture)
+    std::unordered_map<std::string, std::shared_ptr<SpriteSheet>> m_pages;
     bool m_decodeAhead = true;
 };
 

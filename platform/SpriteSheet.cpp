@@ -28,6 +28,7 @@ bool SpriteSheet::Load(std::string* error) {
     width = png->width;
     height = png->height;
     pixels = std::move(png->rgba);
+    premultiplied = false;
     return true;
 }
 

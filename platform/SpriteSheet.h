@@ -7,7 +7,8 @@
 namespace Platform {
 
 // Pixels that sprites are cut from: an atlas page, one picture file, or pixels
-// made at run time. Straight-alpha RGBA8 rows, top row first. A sheet read from
+// made at run time. RGBA8 rows, top row first, straight alpha unless
+// premultiplied ahead of the upload (sheets read from files only). A sheet read from
 // a file drops its pixels once they are on the GPU and reads the file again
 // should another renderer need them.
 struct SpriteSheet {
@@ -18,6 +19,7 @@ struct SpriteSheet {
     std::vector<uint8_t> pixels;
     // the pixels went to the GPU and were dropped: loading ahead leaves them be
     bool released = false;
+    bool premultiplied = false;
 
     bool HasPixels() const { return width > 0 && height > 0 && pixels.size() >= size_t(width) * size_t(height) * 4; }
     // Decodes the file when the pixels are not in memory; false (with `error`) when it cannot.

@@ -77,8 +77,9 @@ void WindowInput::Handle(const SDL_Event& e, Engine& engine) {
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             const Vec2 at = FromWindow(float(e.button.x), float(e.button.y));
             if (!down && !m_mouseDown) return;
-            // A press while pressed: the release was lost (outside the window); end the old press first.
-            if (down && m_mouseDown) input.PushPointer({RawPointer::Type::Up, kMousePointer, at});
+            // A press while pressed: the release was lost (outside the window); end the old press
+            // first, where it was last seen.
+            if (down && m_mouseDown) input.PushPointer({RawPointer::Type::Up, kMousePointer, m_mouseLast});
             m_mouseDown = down;
             m_mouseLast = at;
             input.PushPointer({down ? RawPointer::Type::Down : RawPointer::Type::Up, kMousePointer, at});

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Fields.h"
@@ -14,7 +16,8 @@ public:
     void Setup(Core::ISceneStarter& sceneStarter, IViewManager& viewManager) override;
 
     const UI::ViewData& ViewData() const override { return m_data; }
-    const std::vector<Tween::ITween*>& Tweens() const override { return m_tweens; }
+    // the tweens collected in Setup that still exist
+    const std::vector<Tween::ITween*>& Tweens() const override;
     // the node's own active flag
     bool Visible() const override;
     void SetVisible(bool visible) override;
@@ -24,7 +27,9 @@ public:
 
 private:
     IViewManager* m_viewManager = nullptr;
-    std::vector<Tween::ITween*> m_tweens;
+    // each with its life, as a node of the view may go before the view does
+    std::vector<std::pair<Tween::ITween*, std::weak_ptr<char>>> m_tweens;
+    mutable std::vector<Tween::ITween*> m_liveTweens;
 };
 
 }  // namespace Pavrel::UI

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 
 namespace Pavrel::UI {
 
@@ -9,14 +10,16 @@ CScreenManager::CScreenManager() = default;
 CScreenManager::~CScreenManager() = default;
 
 void CScreenManager::InitSceneController(Core::ISceneStarter& sceneStarter) {
-    m_viewManager = std::make_unique<CViewManager>(m_transitionType, m_isStackable, m_onShowTweenId, m_onHideTweenId);
+    m_viewManager =
+        std::make_unique<CViewManager>(m_transitionType, m_isStackable, m_onShowTweenId, m_onHideTweenId);
     std::vector<ViewComponent*> components;
     components.reserve(m_viewComponents.size());
     for (size_t i = 0; i < m_viewComponents.size(); ++i) {
         if (ViewComponent* component = m_viewComponents[i].Get())
             components.push_back(component);
         else
-            Platform::Log::Error("screen manager " + GetNode().Path() + ": m_viewComponents[" + std::to_string(i) +
+            Platform::Log::Error(GetNode().GetScene().Name() + ": " + GetNode().Path() +
+                                 ": m_viewComponents[" + std::to_string(i) +
                                  "]: no view component; it is left out");
     }
     m_viewManager->SetupViewComponents(sceneStarter, components);
@@ -30,7 +33,9 @@ void CScreenManager::ShowScreen(const std::string& screenId, bool flag) {
     if (m_viewManager) m_viewManager->SwitchView(screenId, flag);
 }
 
-void CScreenManager::ShowScreen(const ViewNavigatorData& navData) { ShowScreen(navData.m_viewId, navData.m_flag); }
+void CScreenManager::ShowScreen(const ViewNavigatorData& navData) {
+    ShowScreen(navData.m_viewId, navData.m_flag);
+}
 
 void CScreenManager::AddScreenListener(IViewListener& listener) {
     if (m_viewManager) m_viewManager->AddViewListener(listener);

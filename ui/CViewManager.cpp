@@ -1,6 +1,7 @@
 #include "ui/CViewManager.h"
 
 #include "core/StringExt.h"
+#include "platform/Object.h"
 #include "ui/IView.h"
 #include "ui/IViewListener.h"
 #include "ui/ViewComponent.h"
@@ -14,6 +15,13 @@ CViewManager::CViewManager(Tween::TweenerType transitionType, bool isStackable, 
       m_showTweenId(std::move(showTweenId)),
       m_hideTweenId(std::move(hideTweenId)) {}
 
+CViewManager::ViewRef::ViewRef(IView& view) : m_view(&view) {
+    // a view that is no engine object lives as long as the manager
+    static const std::shared_ptr<char> forever = std::make_shared<char>(0);
+    const auto* object = dynamic_cast<const Platform::Object*>(&view);
+    m_life = object ? object->LifeToken() : forever;
+}
+
 void CViewManager::SetupViewComponents(Core::ISceneStarter& sceneStarter,
                                        const std::vector<ViewComponent*>& components) {
     for (ViewComponent* component : components)
@@ -23,12 +31,14 @@ void CViewManager::SetupViewComponents(Core::ISceneStarter& sceneStarter,
 
 void CViewManager::AddView(IView& view, bool /*isDefault*/) {
     // StartView reads the view's own data
-    m_views.emplace_back(view.ViewData().m_viewId, &view);
+    m_views.emplace_back(view.ViewData().m_viewId, ViewRef(view));
     for (Tween::ITween* tween : view.Tweens()) tween->Setup();
 }
 
 void CViewManager::StartView() {
-    for (auto& [id, view] : m_views) {
+    for (auto& [id, ref] : m_views) {
+        IView* view = ref.Get();
+        if (!view) continue;
         if (view->ViewData().m_isDefault)
             ShowView(*view, true);
         else
@@ -37,8 +47,8 @@ void CViewManager::StartView() {
 }
 
 IView* CViewManager::FindView(const std::string& viewId) const {
-    for (const auto& [id, view] : m_views)
-        if (id == viewId) return view;
+    for (const auto& [id, ref] : m_views)
+        if (id == viewId) return ref.Get();
     return nullptr;
 }
 
@@ -50,7 +60,12 @@ bool CViewManager::SwitchView(const std::string& viewId, bool flag) {
 bool CViewManager::TryShow(IView& view, bool flag) {
     if (view.Visible() == flag) return false;
     if (m_tweener.IsPlaying() && !m_isStackable) return false;
-    if (flag && !m_isStackable && !m_showings.empty()) ShowView(*m_showings.back(), false);
+    if (flag && !m_isStackable && !m_showings.empty()) {
+        if (IView* top = m_showings.back().Get())
+            ShowView(*top, false);
+        else
+            m_showings.pop_back();
+    }
     ShowView(view, flag);
     return true;
 }
@@ -67,13 +82,13 @@ void CViewManager::ShowView(IView& view, bool flag) {
         if (flag) view.SetVisible(true);
         const std::string id = view.ViewData().m_viewId;
         OnSwitchedView(id, flag ? ViewState::WillAppear : ViewState::WillDisappear);
-        m_tweener.PlayOnly(m_transitionTweens, [this, &view, id, flag] {
+        m_tweener.PlayOnly(m_transitionTweens, [this, ref = ViewRef(view), id, flag] {
             OnSwitchedView(id, flag ? ViewState::DidAppear : ViewState::DidDisappear);
-            if (!flag) view.SetVisible(false);
+            if (IView* shown = ref.Get(); shown && !flag) shown->SetVisible(false);
         });
     }
     if (flag)
-        m_showings.push_back(&view);
+        m_showings.emplace_back(view);
     else if (!m_showings.empty())
         // the top goes, whichever view it is
         m_showings.pop_back();

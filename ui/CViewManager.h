@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +33,25 @@ public:
     void UpdateViewManager(float dt) override { m_tweener.Update(dt); }
 
     // Setup on every component in order, then StartView.
-    void SetupViewComponents(Core::ISceneStarter& sceneStarter, const std::vector<ViewComponent*>& components);
+    void SetupViewComponents(Core::ISceneStarter& sceneStarter,
+                             const std::vector<ViewComponent*>& components);
     // Shows the default views; hides the others without telling anyone.
     void StartView();
 
+    // A view and the life of the behaviour behind it: a view destroyed with its
+    // node reads as none, so that no switch or completion reaches it.
+    class ViewRef {
+    public:
+        explicit ViewRef(IView& view);
+        IView* Get() const { return m_life.expired() ? nullptr : m_view; }
+
+    private:
+        IView* m_view;
+        std::weak_ptr<char> m_life;
+    };
+
     // The views shown, last shown at the back.
-    const std::vector<IView*>& Showings() const { return m_showings; }
+    const std::vector<ViewRef>& Showings() const { return m_showings; }
 
 private:
     IView* FindView(const std::string& viewId) const;
@@ -45,8 +59,8 @@ private:
     void ShowView(IView& view, bool flag);
 
     // in registration order
-    std::vector<std::pair<std::string, IView*>> m_views;
-    std::vector<IView*> m_showings;
+    std::vector<std::pair<std::string, ViewRef>> m_views;
+    std::vector<ViewRef> m_showings;
     OrderedSet<IViewListener*> m_viewListeners;
     Tween::CTweenChainer m_tweener;
     bool m_isStackable;

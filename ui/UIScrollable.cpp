@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/Rect.h"
+#include "platform/Scene.h"
 #include "ui/CGestureHandler.h"
 #include "util/MathExtensions.h"
 #include "util/RectExtensions.h"
@@ -14,6 +17,10 @@ UIScrollable::UIScrollable() = default;
 UIScrollable::~UIScrollable() = default;
 
 void UIScrollable::Start() {
+    if (!m_reference)
+        Platform::Log::Error(
+            GetNode().GetScene().Name() + ": " + GetNode().Path() +
+            ": m_reference: no reference rect; the strip ranges over the screen's width only");
     m_rect = &GetRect();
     Platform::Node* root = &GetNode();
     while (root->Parent()) root = root->Parent();

@@ -12,10 +12,10 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/common/AllocationCount.h"
 #include "audio/Registration.h"
 #include "bench/render/RawFrames.h"
 #include "core/Registration.h"
@@ -29,18 +29,6 @@
 #include "pretend/Registration.h"
 #include "pretend/components/effects/PtdParticleController.h"
 #include "tween/Registration.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -140,9 +128,9 @@ std::unique_ptr<Bench::RawFrame> g_raw;
 void UpdatePass(benchmark::State& state) {
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = Bench::Allocations();
         g_scene->Update();
-        allocations += g_allocations - before;
+        allocations += Bench::Allocations() - before;
     }
     state.counters["allocs/frame"] =
         benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);

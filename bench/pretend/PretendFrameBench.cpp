@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
+#include "bench/common/AllocationCount.h"
 #include "core/Registration.h"
 #include "audio/Registration.h"
 #include "platform/Engine.h"
@@ -27,18 +27,6 @@
 #include "pretend/Registration.h"
 #include "tween/Registration.h"
 #include "tween/TweenMove.h"
-
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -142,10 +130,10 @@ void ScenePass(benchmark::State& state) {
     const BaseSenderEv ev("bench", "tick");
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = Bench::Allocations();
         scene.game->UpdateSceneController(kFrame);
         scene.sender->BroadcastEvent(ev);
-        allocations += g_allocations - before;
+        allocations += Bench::Allocations() - before;
     }
     Report(state, allocations);
 }
@@ -157,10 +145,10 @@ void EngineFrame(benchmark::State& state) {
     const BaseSenderEv ev("bench", "tick");
     size_t allocations = 0;
     for (auto _ : state) {
-        const size_t before = g_allocations;
+        const size_t before = Bench::Allocations();
         scene.Engine().RunFrame(kFrame);
         scene.sender->BroadcastEvent(ev);
-        allocations += g_allocations - before;
+        allocations += Bench::Allocations() - before;
     }
     Report(state, allocations);
 }

@@ -68,8 +68,8 @@ void BM_FeedWithEightIcons(benchmark::State& state) {
         server.Get(path, [png = Icon(i)](const httplib::Request&, httplib::Response& res) {
             res.set_content(png, "image/png");
         });
-        feed += (i ? "," : "") + std::string(R"({"img":")") + base + path + R"(","url":"https://apps.example/)" +
-                std::to_string(i) + R"("})";
+        feed += (i ? "," : "") + std::string(R"({"img":")") + base + path +
+                R"(","url":"https://apps.example/)" + std::to_string(i) + R"("})";
     }
     feed += R"(],"popups":[]})";
     server.Get("/feed.json", [&](const httplib::Request&, httplib::Response& res) {

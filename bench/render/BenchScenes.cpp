@@ -116,4 +116,22 @@ void BuildSpriteScene(Platform::Engine& engine, RawFrame& raw) {
     raw.Passes().push_back(std::move(masked));
 }
 
+void BuildImageField(Platform::Engine& engine, const std::vector<Platform::SpritePtr>& sprites, int count) {
+    const Platform::Vec2 screen = engine.ScreenSize();
+    Platform::Node& canvas = engine.ActiveScene().CreateRoot("Canvas");
+    canvas.scaler.emplace();
+    canvas.scaler->referenceResolution = screen;
+    engine.SetScreenSize(screen);
+    for (int i = 0; i < count; ++i) {
+        const Spec s = MakeSpec(i, {0, 0}, 1.0f);
+        Platform::Node& n = canvas.CreateChild("i" + std::to_string(i));
+        n.GetRect().SetAnchoredPosition({s.x * (screen.x - 40), s.y * (screen.y - 40)});
+        n.GetRect().SetSizeDelta({40, 40});
+        n.image.emplace();
+        n.image->sprite = sprites[size_t(i) % sprites.size()];
+        n.image->color = s.color;
+    }
+}
+
 }  // namespace Bench
+

@@ -1,6 +1,10 @@
 // Drawing a 540 x 960 frame through the node tree beside a raw SDL loop that
-// draws the same quads (the floor), and a screen capture's readback and PNG
-// encoding beside a plain copy of the frame's bytes. Run headless (offscreen).
+// draws the same quads (the floor); fields of 1,000 and 10,000 images of one
+// sprite, of 50 sprites on one atlas page, and of 50 sprites with a texture each
+// (as drawn before atlases); a counting label laid out from cached glyphs beside
+// rasterising and uploading the whole string (as before); a screen capture's
+// readback and PNG encoding beside a plain copy of the frame's bytes. Run
+// headless (offscreen).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,10 +16,15 @@
 
 #include "bench/render/BenchScenes.h"
 #include "bench/render/RawFrames.h"
+#include "bench/render/SpriteSet.h"
 #include "platform/Capture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/Png.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/render/BlendModes.h"
 #include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -31,7 +40,13 @@ struct Setup {
     std::unique_ptr<Bench::RawFrame> menuRaw;
     std::unique_ptr<Bench::RawFrame> spritesRaw;
     Platform::FramePixels frame;
+    // image fields by name ("1000/one"), and the sprite sets they show
+    std::map<std::string, std::unique_ptr<Platform::Engine>> fields;
+    std::unique_ptr<Platform::Resources> packed;
+    std::unique_ptr<Platform::Resources> loose;
+    unsigned menuDrawCalls = 0;
 };
+constexpr int kDifferentSprites = 50;
 Setup* g_setup = nullptr;
 
 std::unique_ptr<Platform::Engine> MakeEngine(const Setup& s) {
@@ -55,6 +70,56 @@ void DrawRaw(benchmark::State& state, Bench::RawFrame& raw) {
         raw.Draw();
         Bench::Finish(g_setup->window->Renderer());
     }
+}
+
+// A label whose number changes every frame, once its digits are cached: the
+// layout the renderer asks of the text cache.
+void LabelFromGlyphs(benchmark::State& state) {
+    Platform::TextCache texts(g_setup->window->Renderer());
+    Platform::Scene scene("label", -1, false);
+    Platform::Node& node = scene.CreateRoot("score");
+    node.text.emplace();
+    node.text->fontSize = 40;
+    node.text->text = "0123456789";
+    texts.Get(node, *node.text, 1.0f, 300.0f);
+    std::vector<std::string> numbers;
+    for (int i = 1000; i < 10000; ++i) numbers.push_back(std::to_string(i));
+    size_t n = 0;
+    for (auto _ : state) {
+        // short strings: the assignment copies in place
+        node.text->text = numbers[n++ % numbers.size()];
+        benchmark::DoNotOptimize(texts.Get(node, *node.text, 1.0f, 300.0f));
+    }
+    state.counters["glyph renders"] = texts.GlyphRenders();
+    state.counters["layouts/iter"] = double(texts.Layouts()) / double(state.iterations());
+}
+
+// The same label as drawn before the glyph cache: the whole string rasterised
+// and uploaded as a texture of its own whenever it changes.
+void LabelRasterised(benchmark::State& state) {
+    TTF_Init();
+    TTF_Font* font = TTF_OpenFont(Platform::TextCache::FontFile().c_str(), 40);
+    if (!font) {
+        state.SkipWithError("no font");
+        return;
+    }
+    unsigned n = 0;
+    std::vector<uint32_t> white;
+    for (auto _ : state) {
+        const std::string text = std::to_string(1000 + (n++ % 9000));
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 300);
+        white.resize(size_t(s->w) * size_t(s->h));
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x)
+                white[size_t(y) * size_t(s->w) + size_t(x)] =
+                    (reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24) *
+                    0x01010101u;
+        SDL_Texture* t = Platform::MakePremultipliedTexture(g_setup->window->Renderer(), s->w, s->h,
+                                                            reinterpret_cast<const uint8_t*>(white.data()));
+        SDL_FreeSurface(s);
+        SDL_DestroyTexture(t);
+    }
+    TTF_CloseFont(font);
 }
 
 void Readback(benchmark::State& state) {
@@ -98,7 +163,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             const std::string& name = r.run_name.function_name;
-            seconds[name] = r.GetAdjustedRealTime() / 1e3;
+            // per iteration, in the run's unit (ms or us)
+            const double unit = r.time_unit == benchmark::kMicrosecond ? 1e6 : 1e3;
+            seconds[name] = r.GetAdjustedRealTime() / unit;
+            cpu[name] = r.GetAdjustedCPUTime() / unit;
             const auto it = r.counters.find("bytes_per_second");
             if (it != r.counters.end()) speed[name] = it->second.value;
         }
@@ -106,6 +174,7 @@ public:
     }
     std::map<std::string, double> seconds;
     std::map<std::string, double> speed;
+    std::map<std::string, double> cpu;
 };
 }  // namespace
 
@@ -131,10 +200,34 @@ int main(int argc, char** argv) {
     Bench::BuildSpriteScene(*setup.sprites, *setup.spritesRaw);
     // warm every cache and shader once before timing
     setup.renderer->DrawFrame(*setup.menu);
+    setup.menuDrawCalls = setup.renderer->LastFrame().drawCalls;
     setup.renderer->DrawFrame(*setup.sprites);
     setup.menuRaw->Draw();
     setup.spritesRaw->Draw();
     setup.window->ReadFrame(setup.frame);
+
+    const auto sets = std::filesystem::temp_directory_path() / "pavrel-bench-sprites";
+    setup.packed = std::make_unique<Platform::Resources>(Bench::MakeSpriteSet(sets / "packed", kDifferentSprites, true));
+    setup.loose = std::make_unique<Platform::Resources>(Bench::MakeSpriteSet(sets / "loose", kDifferentSprites, false));
+    const auto packedSprites = Bench::LoadSpriteSet(*setup.packed, kDifferentSprites);
+    const auto looseSprites = Bench::LoadSpriteSet(*setup.loose, kDifferentSprites);
+    for (int count : {1000, 10000}) {
+        const std::string n = std::to_string(count);
+        const std::pair<std::string, std::vector<Platform::SpritePtr>> kinds[] = {
+            {n + "/one", {packedSprites.front()}}, {n + "/atlas50", packedSprites}, {n + "/loose50", looseSprites}};
+        for (const auto& [name, sprites] : kinds) {
+            auto engine = MakeEngine(setup);
+            Bench::BuildImageField(*engine, sprites, count);
+            setup.renderer->DrawFrame(*engine);
+            Platform::Engine* e = engine.get();
+            setup.fields[name] = std::move(engine);
+            benchmark::RegisterBenchmark(("images" + name).c_str(), [e](benchmark::State& st) { DrawTree(st, *e); })
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::RegisterBenchmark("label/glyphs", LabelFromGlyphs)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("label/rasterised", LabelRasterised)->Unit(benchmark::kMicrosecond);
 
     benchmark::RegisterBenchmark("menu/tree", [&](benchmark::State& s) { DrawTree(s, *setup.menu); })
         ->UseRealTime()
@@ -164,6 +257,21 @@ int main(int argc, char** argv) {
     };
     ratio("menu");
     ratio("sprites");
+    std::printf("menu     %u draw calls per frame (goal <= 8)\n", setup.menuDrawCalls);
+    for (const char* count : {"1000", "10000"}) {
+        const std::string base = std::string("images") + count;
+        const double one = summary.seconds[base + "/one"], atlas = summary.seconds[base + "/atlas50"],
+                     loose = summary.seconds[base + "/loose50"];
+        if (one > 0)
+            std::printf("images   %s of 50 sprites: %.2f ms from one page (%.2f x one sprite, goal <= %s), "
+                        "%.2f ms a texture each (%.2f x); one sprite %.2f ms\n",
+                        count, atlas * 1e3, atlas / one, std::string(count) == "1000" ? "1.3" : "1.5", loose * 1e3,
+                        loose / one, one * 1e3);
+    }
+    if (summary.cpu.count("label/glyphs") && summary.cpu.count("label/rasterised"))
+        std::printf("label    a changing number: %.2f us of CPU from cached glyphs (goal <= 5), %.1f us rasterised "
+                    "whole\n",
+                    summary.cpu["label/glyphs"] * 1e6, summary.cpu["label/rasterised"] * 1e6);
     if (summary.seconds.count("capture/readback"))
         std::printf("capture  readback on the main thread %.3f ms\n",
                     summary.seconds["capture/readback"] * 1e3);

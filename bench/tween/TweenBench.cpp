@@ -1,5 +1,6 @@
 // 10,000 move tweens with mixed easing, advanced one 60 Hz frame per iteration,
-// against the same workload on tweeny. Both write every value into the node's
+// against the same workload on tweeny and in a hand-written loop over the same
+// curves (the floor: no tween machinery at all). Both write every value into the node's
 // rect. Allocations made during the timed frames are counted by a replaced
 // global operator new.
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "tween/CTweenMove.h"
+#include "tween/Easings.h"
 
 namespace {
 std::atomic<size_t> g_allocations{0};
@@ -73,6 +75,30 @@ void Ours(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
+    benchmark::DoNotOptimize(n.nodes.back()->GetRect().AnchoredPosition());
+}
+
+// The same moves as plain data and one loop: elapsed time, restart, curve, write.
+void Floor(benchmark::State& state) {
+    Nodes n;
+    struct Move {
+        Platform::Vec2 to;
+        float seconds;
+        float elapsed;
+        Easing ease;
+    };
+    std::vector<Move> moves;
+    moves.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i) moves.push_back({TargetOf(i), SecondsOf(i), 0.0f, Easing(i % 25)});
+    for (auto _ : state) {
+        for (size_t i = 0; i < moves.size(); ++i) {
+            Move& m = moves[i];
+            m.elapsed += kFrame;
+            if (m.elapsed >= m.seconds) m.elapsed -= m.seconds;
+            const float u = CEasings::GetEasing(m.elapsed / m.seconds, m.ease);
+            n.nodes[i]->GetRect().SetAnchoredPosition(m.to * u);
+        }
+    }
     benchmark::DoNotOptimize(n.nodes.back()->GetRect().AnchoredPosition());
 }
 
@@ -183,6 +209,7 @@ void Tweeny(benchmark::State& state) {
 
 BENCHMARK(Ours)->Name("pavrel/10000_move_tweens")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tweeny)->Name("tweeny/10000_move_tweens")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Floor)->Name("floor/10000_eased_moves")->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, then the time per frame of both and their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -197,9 +224,13 @@ public:
     void Summarise() const {
         const auto ours = m_perFrame.find("pavrel/10000_move_tweens");
         const auto theirs = m_perFrame.find("tweeny/10000_move_tweens");
-        if (ours == m_perFrame.end() || theirs == m_perFrame.end()) return;
-        std::printf("per frame: pavrel %.1f us, tweeny %.1f us, ratio %.2f (target <= 0.50)\n", ours->second,
-                    theirs->second, ours->second / theirs->second);
+        const auto floor = m_perFrame.find("floor/10000_eased_moves");
+        if (ours == m_perFrame.end() || theirs == m_perFrame.end() || floor == m_perFrame.end()) return;
+        std::printf("per frame: pavrel %.1f us, tweeny %.1f us, hand-written floor %.1f us\n", ours->second,
+                    theirs->second, floor->second);
+        std::printf("pavrel / floor %.2f (goal <= 1.5); pavrel / tweeny %.2f (goal <= 0.5 unless tweeny is near "
+                    "the floor: tweeny / floor %.2f)\n",
+                    ours->second / floor->second, ours->second / theirs->second, theirs->second / floor->second);
     }
 
 private:

@@ -104,6 +104,40 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     }
 }
 
+void SceneRenderer::Warm() {
+    SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+    m_targets.SetSize(m_width, m_height);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    m_target = nullptr;
+    m_clipApplied = false;
+    SetClip({0, 0, m_width, m_height});
+    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
+    // not a power of two across, as pictures are: drivers prepare such textures apart
+    const uint8_t clear[3 * 3 * 4] = {};
+    SDL_Texture* texture = MakePremultipliedTexture(m_renderer, 3, 3, clear);
+    // clear vertices over clear texels: every pixel stays as it was
+    const SDL_Color none{0, 0, 0, 0};
+    auto quad = [&](SDL_Texture* t) {
+        m_batch.Use(t);
+        const int first = m_batch.AddVertex({0, 0}, none, {0, 0});
+        m_batch.AddVertex({2, 0}, none, {1, 0});
+        m_batch.AddVertex({2, 2}, none, {1, 1});
+        m_batch.AddVertex({0, 2}, none, {0, 1});
+        m_batch.AddQuad(first);
+    };
+    if (BeginLayer({0, 0, 2, 2})) {
+        quad(texture);
+        quad(nullptr);
+        EndLayer(m_premultiplied, 1.0f);
+    }
+    quad(texture);
+    quad(nullptr);
+    m_batch.Flush();
+    SDL_RenderFlush(m_renderer);
+    if (texture) SDL_DestroyTexture(texture);
+    m_stats = {};
+}
+
 void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     if (!node.ActiveSelf()) return;
     const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();

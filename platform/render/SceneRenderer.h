@@ -29,6 +29,10 @@ public:
     ~SceneRenderer() override;
 
     void DrawFrame(const Engine& engine) override;
+    // Draws nothing visible in every state a frame uses (textured and plain
+    // geometry, a layer blended down), so that the driver prepares its shaders
+    // now, while the first scene loads, rather than in the first frame.
+    void Warm();
     // A scene drawn over everything else in screen pixels (the frame-time
     // overlay); none for nothing.
     void SetOverlay(const Scene* overlay) { m_overlay = overlay; }

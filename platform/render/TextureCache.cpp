@@ -79,7 +79,8 @@ SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
         copy.resize(pixels * 4);
         premultiplied = copy.data();
     }
-    PremultiplyRgba(sheet.pixels.data(), pixels, premultiplied);
+    // sheets loaded ahead were premultiplied on the loading threads
+    if (!sheet.premultiplied) PremultiplyRgba(sheet.pixels.data(), pixels, premultiplied);
     SDL_Texture* t = MakePremultipliedTexture(m_renderer, sheet.width, sheet.height, premultiplied);
     // The GPU holds the pixels now (or never will): the file gives them again if need be.
     sheet.Release();

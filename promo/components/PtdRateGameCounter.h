@@ -12,7 +12,8 @@ class RateGameManager;
 
 namespace Pavrel::Pretend {
 
-// Counts the first matching record towards the rate prompt; once the count has reached the prompt's threshold, every counted event also sends m_onExceedMaxEv.
+// Counts the first matching record towards the rate prompt; once the count has reached the prompt's
+// threshold, every counted event also sends m_onExceedMaxEv.
 class PtdRateGameCounter : public PtdComponentActive {
 public:
     // Also finds the RateGameManager (none when the game has none: the records then do nothing).

@@ -6,7 +6,8 @@
 
 namespace Pavrel::Pretend {
 
-void PtdShowCrossPromoPopUp::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+void PtdShowCrossPromoPopUp::InitComponent(Core::ISceneStarter& sceneStarter,
+                                           IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     Core::PavrelEngine* engine = Core::PavrelEngine::Instance();
     m_system = engine ? engine->GetSystem<CrossPromo::CrossPromoManager>() : nullptr;

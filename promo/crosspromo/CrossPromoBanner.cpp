@@ -26,9 +26,8 @@ void CrossPromoBanner::InitView(CrossPromoPersister& persister, bool hideAdText)
     InitIcons(hideAdText);
     m_timer.reset();
     Hide();
-    m_tweenShow = std::make_shared<Pavrel::Tween::CTweenMove>(GetNode(), m_showPos, kShowSeconds,
-                                                              Pavrel::Tween::Easing::OutQuad,
-                                                              Pavrel::Tween::TargetType::Rect);
+    m_tweenShow = std::make_shared<Pavrel::Tween::CTweenMove>(
+        GetNode(), m_showPos, kShowSeconds, Pavrel::Tween::Easing::OutQuad, Pavrel::Tween::TargetType::Rect);
     m_tweens.push_back(m_tweenShow);
     RefreshIcons();
 }

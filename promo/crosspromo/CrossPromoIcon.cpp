@@ -3,8 +3,8 @@
 #include "platform/Pointer.h"
 #include "platform/Rect.h"
 #include "promo/crosspromo/ICrossPromoView.h"
-#include "util/RectExtensions.h"
 #include "ui/GrownUpGate.h"
+#include "util/RectExtensions.h"
 
 namespace CrossPromo {
 

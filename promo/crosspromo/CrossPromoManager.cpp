@@ -32,10 +32,11 @@ IconCheck StoreIcon(const Platform::Storage& storage, const std::string& path, c
     IconCheck check;
     std::string error;
     const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
-    std::optional<Platform::PngImage> picture = Platform::DecodePng(bytes, body.size(), &error, IconFile::kMaxSide);
+    std::optional<Platform::PngImage> picture =
+        Platform::DecodePng(bytes, body.size(), &error, IconFile::kMaxSide);
     if (!picture) {
-        check.error = "not a PNG picture of at most " + std::to_string(IconFile::kMaxSide) + " pixels a side (" +
-                      error + ")";
+        check.error = "not a PNG picture of at most " + std::to_string(IconFile::kMaxSide) +
+                      " pixels a side (" + error + ")";
         return check;
     }
     const std::vector<uint8_t> png =
@@ -120,7 +121,8 @@ void CrossPromoManager::ShowBanner(int32_t delay) {
     if (!m_isActive) return;
     CrossPromoBanner* banner = m_banner.Get();
     if (!banner) return;
-    const bool bannerScene = std::ranges::find(m_indexSceneBanner, m_currentSceneIndex) != m_indexSceneBanner.end();
+    const bool bannerScene =
+        std::ranges::find(m_indexSceneBanner, m_currentSceneIndex) != m_indexSceneBanner.end();
     if (bannerScene && !m_persister->StoredData().banners.empty())
         banner->Show(delay);
     else
@@ -131,7 +133,8 @@ void CrossPromoManager::ShowPopup(int32_t delay, bool isAnyScene) {
     if (!m_isActive) return;
     CrossPromoPopup* popup = m_popup.Get();
     if (!popup) return;
-    const bool popupScene = std::ranges::find(m_indexScenePopup, m_currentSceneIndex) != m_indexScenePopup.end();
+    const bool popupScene =
+        std::ranges::find(m_indexScenePopup, m_currentSceneIndex) != m_indexScenePopup.end();
     if ((popupScene || isAnyScene) && !m_persister->StoredData().popups.empty() && m_isSystemAdsOn)
         popup->Show(delay);
 }
@@ -167,7 +170,8 @@ Platform::Routine CrossPromoManager::DownloadImages() {
     m_isImagesDownloadFailed = false;
     m_isDifferentVersion = false;
     const CrossPromoPersisterData& downloaded = m_persister->DownloadedData();
-    Log::Info("cross promo : Start downloading, Image banner total : " + std::to_string(downloaded.banners.size()));
+    Log::Info("cross promo : Start downloading, Image banner total : " +
+              std::to_string(downloaded.banners.size()));
     co_await DownloadIcons(downloaded.banners, m_persister->StoredData().banners, true);
     if (!m_isImagesDownloadFailed) {
         Log::Info("cross promo : Start downloading, Image popup total : " +
@@ -175,10 +179,7 @@ Platform::Routine CrossPromoManager::DownloadImages() {
         co_await DownloadIcons(downloaded.popups, m_persister->StoredData().popups, true);
         if (!m_isImagesDownloadFailed && m_isDifferentVersion) {
             Log::Info("cross promo : refresh stored json");
-            m_persister->OnLoadSuccess();
-            // the durable write and the pictures' decoding each take most of a
-            // millisecond: one frame each keeps every frame smooth
-            co_await Platform::WaitFrame{};
+            co_await m_persister->OnLoadSuccess();
             if (CrossPromoBanner* banner = m_banner.Get()) banner->RefreshIcons();
             if (CrossPromoPopup* popup = m_popup.Get()) popup->RefreshIcon();
             ShowBanner(0);
@@ -207,7 +208,8 @@ Platform::Routine CrossPromoManager::DownloadIcons(const std::vector<IconData>& 
         }
         const std::string path = std::string(m_folderName) + "/" + *name;
         if (storage.Exists(path)) continue;
-        std::unique_ptr<Platform::HttpRequest> request = Platform::Http::Request(icon.img, IconFile::kMaxBytes);
+        std::unique_ptr<Platform::HttpRequest> request =
+            Platform::Http::Request(icon.img, IconFile::kMaxBytes);
         Log::Info("cross promo : Load Icon " + std::to_string(i) + " - fileName : " + *name);
         while (!request->IsDone()) co_await Platform::WaitFrame{};
         const Platform::HttpResponse& response = request->Response();

@@ -69,8 +69,8 @@ public:
 private:
     Platform::Routine LoadJson();
     Platform::Routine DownloadImages();
-    Platform::Routine DownloadIcons(const std::vector<IconData>& iconData, const std::vector<IconData>& stored,
-                                    bool inOrder);
+    Platform::Routine DownloadIcons(const std::vector<IconData>& iconData,
+                                    const std::vector<IconData>& stored, bool inOrder);
     void LoadFailed(const std::string& error, const char* kind);
 
     Pavrel::Serialization::GamePersisters* m_gamePersisters = nullptr;

@@ -1,8 +1,10 @@
 #include "promo/crosspromo/CrossPromoPersister.h"
 
 #include <chrono>
+#include <future>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "pretend/save/IDataSerializer.h"
 
@@ -41,15 +43,24 @@ bool CrossPromoPersister::SetDownloadedData(std::string_view json) {
     return true;
 }
 
-void CrossPromoPersister::OnLoadSuccess() {
-    if (!m_dataSerializer) return;
-    m_dataSerializer->Save(m_downloadedData, kFileName);
+Platform::Routine CrossPromoPersister::OnLoadSuccess() {
+    if (!m_dataSerializer) co_return;
+    const Platform::Storage& storage = Platform::Engine::Current().GetStorage();
+    std::future<bool> written =
+        std::async(std::launch::async, [&storage, text = Platform::ToJsonText(m_downloadedData)] {
+            return storage.WriteText(kFileName, text);
+        });
+    while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await Platform::WaitFrame{};
+    if (!written.get())
+        Platform::Log::Error(std::string("cross promo : the feed could not be written to ") + kFileName);
     RefreshStoredData();
 }
 
 void CrossPromoPersister::RefreshStoredData() {
     if (!m_dataSerializer) return;
-    if (std::optional<CrossPromoPersisterData> loaded = m_dataSerializer->Load<CrossPromoPersisterData>(kFileName))
+    if (std::optional<CrossPromoPersisterData> loaded =
+            m_dataSerializer->Load<CrossPromoPersisterData>(kFileName))
         m_storedData = std::move(*loaded);
 }
 
@@ -61,7 +72,8 @@ bool CrossPromoPersister::IsInStoredData(const std::vector<IconData>& stored, co
     return false;
 }
 
-bool CrossPromoPersister::IsTotalDataSimilar(const CrossPromoPersisterData& a, const CrossPromoPersisterData& b) {
+bool CrossPromoPersister::IsTotalDataSimilar(const CrossPromoPersisterData& a,
+                                             const CrossPromoPersisterData& b) {
     return a.banners == b.banners && a.popups == b.popups;
 }
 

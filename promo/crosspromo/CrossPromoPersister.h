@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Fields.h"
+#include "platform/Routine.h"
 #include "pretend/save/IPersister.h"
 #include "promo/crosspromo/CrossPromoPersisterData.h"
 
@@ -33,8 +34,10 @@ public:
     void ClearLastTimeLoad() { m_lastTimeLoad = 0; }
     // Parses a downloaded feed; false, after a warning, when it does not parse.
     bool SetDownloadedData(std::string_view json);
-    // Writes the downloaded feed to the file, then reads the stored one back from it.
-    void OnLoadSuccess();
+    // Writes the downloaded feed to the file, then reads the stored one back from
+    // it. The durable write runs off the main thread (a busy disk can hold it up
+    // for many milliseconds); the routine goes on once it is done.
+    Platform::Routine OnLoadSuccess();
     // Reads the stored feed from the file.
     void RefreshStoredData();
     void CleanDownloadedData() { m_downloadedData = {}; }

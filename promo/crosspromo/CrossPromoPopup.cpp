@@ -98,7 +98,8 @@ void CrossPromoPopup::RefreshIcon() {
     if (!icon) return;
     icon->Hide();
     const IconData& entry = popups[size_t(m_indexPopup)];
-    if (Platform::SpritePtr sprite = IconFile::LoadSprite(Platform::Engine::Current().GetStorage(), entry.img)) {
+    if (Platform::SpritePtr sprite =
+            IconFile::LoadSprite(Platform::Engine::Current().GetStorage(), entry.img)) {
         icon->SetSpriteAndUrl(std::move(sprite), entry.url);
         icon->Show();
     }

@@ -66,7 +66,8 @@ Platform::SpritePtr IconFile::LoadSprite(const Platform::Storage& storage, std::
     if (!path || !storage.Exists(*path)) return nullptr;
     const std::optional<std::vector<uint8_t>> bytes = storage.ReadBytes(*path);
     if (!bytes || bytes->size() > kMaxBytes) return nullptr;
-    std::optional<Platform::PngImage> picture = Platform::DecodePng(bytes->data(), bytes->size(), nullptr, kMaxSide);
+    std::optional<Platform::PngImage> picture =
+        Platform::DecodePng(bytes->data(), bytes->size(), nullptr, kMaxSide);
     if (!picture) return nullptr;
     return Platform::Resources::MakeSprite(*path, picture->width, picture->height, std::move(picture->rgba));
 }

@@ -6,8 +6,8 @@
 #include "platform/Pointer.h"
 #include "platform/Rect.h"
 #include "pretend/save/GamePersisters.h"
-#include "ui/GrownUpGate.h"
 #include "promo/privacy/PrivacyPolicyPersister.h"
+#include "ui/GrownUpGate.h"
 #include "util/RectExtensions.h"
 
 namespace PrivacyPolicy {
@@ -22,8 +22,9 @@ void PrivacyPolicyManager::StartSystem(Pavrel::Core::PavrelEngine& engine) {
     m_gamePersisters = engine.GetSystem<Pavrel::Serialization::GamePersisters>();
     m_persister = m_gamePersisters ? m_gamePersisters->GetPersister<PrivacyPolicyPersister>() : nullptr;
     if (!m_persister)
-        Platform::Log::Error("privacy policy : " + GetNode().Path() +
-                             ": no PrivacyPolicyPersister under the persister registry; the screen never shows");
+        Platform::Log::Error(
+            "privacy policy : " + GetNode().Path() +
+            ": no PrivacyPolicyPersister under the persister registry; the screen never shows");
     Bind(m_privacyPolicyButton.Get(), &PrivacyPolicyManager::PPClick);
     Bind(m_termsOfServiceButton.Get(), &PrivacyPolicyManager::TOSClick);
     Bind(m_acceptButton.Get(), &PrivacyPolicyManager::AcceptClick);
@@ -46,15 +47,16 @@ void PrivacyPolicyManager::Bind(Platform::Node* button, Click click) {
     const uint8_t kinds = Platform::PointerMask(Platform::PointerKind::Down) |
                           Platform::PointerMask(Platform::PointerKind::Up) |
                           Platform::PointerMask(Platform::PointerKind::Click);
-    button->relay->Add(this, kinds, [this, button, click](Platform::PointerKind kind, const Platform::PointerEvent&) {
-        Platform::Rect& rect = button->GetRect();
-        if (kind == Platform::PointerKind::Down)
-            OnButtonPressed(rect);
-        else if (kind == Platform::PointerKind::Up)
-            OnButtonUnpressed(rect);
-        else
-            (this->*click)(rect);
-    });
+    button->relay->Add(this, kinds,
+                       [this, button, click](Platform::PointerKind kind, const Platform::PointerEvent&) {
+                           Platform::Rect& rect = button->GetRect();
+                           if (kind == Platform::PointerKind::Down)
+                               OnButtonPressed(rect);
+                           else if (kind == Platform::PointerKind::Up)
+                               OnButtonUnpressed(rect);
+                           else
+                               (this->*click)(rect);
+                       });
 }
 
 void PrivacyPolicyManager::UpdateSystem(float dt) {
@@ -115,7 +117,8 @@ void PrivacyPolicyManager::AcceptClick(Platform::Rect& rect) {
     if (m_persister) {
         m_persister->SetFirstStart(false);
         if (!m_persister->Save())
-            Platform::Log::Error("privacy policy : the acceptance could not be written to \"privacypolicy.txt\"");
+            Platform::Log::Error(
+                "privacy policy : the acceptance could not be written to \"privacypolicy.txt\"");
     }
     PlayChain("tw_disappear", &PrivacyPolicyManager::OnDisappeared);
 }

@@ -6,7 +6,8 @@ namespace PrivacyPolicy {
 
 void PrivacyPolicyPersister::Init(Pavrel::Serialization::IDataSerializer& serializer) {
     m_dataSerializer = &serializer;
-    if (std::optional<PrivacyPolicyPersisterData> loaded = serializer.Load<PrivacyPolicyPersisterData>(kFileName)) {
+    if (std::optional<PrivacyPolicyPersisterData> loaded =
+            serializer.Load<PrivacyPolicyPersisterData>(kFileName)) {
         m_data = *loaded;
         return;
     }

@@ -8,8 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Pointer.h"
 #include "pretend/save/GamePersisters.h"
-#include "ui/GrownUpGate.h"
 #include "promo/rate/RatePersister.h"
+#include "ui/GrownUpGate.h"
 
 namespace RateGameSystem {
 
@@ -69,7 +69,8 @@ void RateGameManager::OnButtonPress(const std::string& buttonName) {
     if (m_sfxManager) m_sfxManager->PlaySound("pop", 1, 0.0f, false);
     // without a press chain the answer is taken at once
     if (!m_buttonPressTweener ||
-        !m_buttonPressTweener->PlayExistingTween({"onpress" + buttonName}, [this, buttonName] { OnAnswered(buttonName); }))
+        !m_buttonPressTweener->PlayExistingTween({"onpress" + buttonName},
+                                                 [this, buttonName] { OnAnswered(buttonName); }))
         OnAnswered(buttonName);
 }
 

@@ -9,7 +9,8 @@
 namespace RateGameSystem {
 
 // The rate prompt's state in "ratedata.txt".
-class RatePersister : public Platform::Behaviour, public Pavrel::Serialization::IPersister<RatePersisterData> {
+class RatePersister : public Platform::Behaviour,
+                      public Pavrel::Serialization::IPersister<RatePersisterData> {
 public:
     static constexpr const char* kFileName = "ratedata.txt";
 

@@ -3,11 +3,15 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "tests/promo/LoopbackServer.h"
+#include "platform/Rect.h"
+#include "tests/common/LoopbackServer.h"
 #include "tests/promo/PromoFixture.h"
 
 namespace PromoTesting {
 namespace {
+
+using Testing::Answer;
+using Testing::LoopbackServer;
 
 constexpr const char* kEmptyFeed = R"({"banners":[],"popups":[]})";
 constexpr const char* kBanner = "EngineRoot/CrossPromo/Banner";
@@ -66,6 +70,22 @@ TEST_F(FeedTest, AGoodFeedIsStoredWithItsPicturesAndShownOnTheBanner) {
     // two icons spread evenly along the strip, mirror images about its centre
     EXPECT_NEAR(banner.Find("Icon0")->GetRect().AnchoredPosition().x,
                 -banner.Find("Icon1")->GetRect().AnchoredPosition().x, 0.01f);
+}
+
+TEST_F(FeedTest, TheAmazonBuildReadsItsOwnFeedAndCaptionsIconsAsNew) {
+    PatchTemplate("CrossPromo.json", "https://feed.sweet-treats.invalid/crosspromo/amazon.json",
+                  m_server.Url("/amazon.json"));
+    PatchTemplate("GameSystem.json", R"("m_active": true)", R"("m_active": true, "IsAmazon": true)");
+    m_server.Set("/amazon.json", {200, WithBase(TwoBanners())});
+    ServeIcons({"/icons/a.png", "/icons/b.png", "/icons/p.png"});
+    Start();
+    WaitDownloads();
+    EXPECT_EQ(m_server.Hits("/feed.json"), 0);
+    EXPECT_EQ(Stored("crosspromo.txt"), WithBase(TwoBanners()));
+    const Platform::Node& caption = *Persistent(kBanner).Find("Icon0/Holder/Caption");
+    EXPECT_EQ(caption.Child(0)->text->text, "New!");
+    EXPECT_FLOAT_EQ(caption.GetRect().Size().x, 40.0f);
+    EXPECT_FLOAT_EQ(caption.GetRect().Size().y, 30.0f);
 }
 
 TEST_F(FeedTest, TheSameFeedAgainRewritesNothingAndFetchesNoPictureTwice) {
@@ -161,15 +181,27 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"BodyBeyondTheCap", {200, "", false, 64u * 1024 * 1024}, "", {}, "DataProcessingError"},
         Failure{"NotAFeed", {200, "<html>hello</html>"}, "", {}, "the feed is not readable"},
         Failure{"IconMissing", {200, kOneBanner}, "/icons/other.png", {}, "ProtocolError"},
-        Failure{"IconNotPng", {200, kOneBanner}, "/icons/x.png", {200, "GIF89a not a png"}, "not a PNG picture"},
+        Failure{
+            "IconNotPng", {200, kOneBanner}, "/icons/x.png", {200, "GIF89a not a png"}, "not a PNG picture"},
         Failure{"IconTooLarge", {200, kOneBanner}, "/icons/x.png", {200, IconPng(1100)}, "not a PNG picture"},
-        Failure{"IconBodyBeyondTheCap", {200, kOneBanner}, "/icons/x.png", {200, "", false, 8u * 1024 * 1024},
+        Failure{"IconBodyBeyondTheCap",
+                {200, kOneBanner},
+                "/icons/x.png",
+                {200, "", false, 8u * 1024 * 1024},
                 "DataProcessingError"},
         Failure{"NameDotDot", {200, Named("..")}, "", {}, "does not end in a plain file name"},
         Failure{"NameEncodedDotDot", {200, Named("%2e%2e")}, "", {}, "does not end in a plain file name"},
         Failure{"NameEmpty", {200, Named("")}, "", {}, "does not end in a plain file name"},
-        Failure{"NameEncodedSlash", {200, Named("..%2f..%2fptddata.txt")}, "", {}, "does not end in a plain file name"},
-        Failure{"NameTooLong", {200, Named(std::string(300, 'a') + ".png")}, "", {}, "does not end in a plain file name"}),
+        Failure{"NameEncodedSlash",
+                {200, Named("..%2f..%2fptddata.txt")},
+                "",
+                {},
+                "does not end in a plain file name"},
+        Failure{"NameTooLong",
+                {200, Named(std::string(300, 'a') + ".png")},
+                "",
+                {},
+                "does not end in a plain file name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedTest, AServerThatIsDownIsRetriedOnTheNextSceneChange) {

@@ -1,7 +1,7 @@
 // The banner and the pop-up built from a stored feed, on the game's templates.
-#include <fstream>
-
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "platform/Log.h"
 #include "platform/Rect.h"
@@ -24,7 +24,9 @@ protected:
     Platform::Vec2 SlotAt(int i) const {
         return Persistent(std::string(kBanner) + "/Icon" + std::to_string(i)).GetRect().AnchoredPosition();
     }
-    bool SlotShown(int i) const { return Persistent(std::string(kBanner) + "/Icon" + std::to_string(i)).ActiveSelf(); }
+    bool SlotShown(int i) const {
+        return Persistent(std::string(kBanner) + "/Icon" + std::to_string(i)).ActiveSelf();
+    }
 };
 
 // Two entries on eight slots of 80 units, m_offset 5: the icons stand evenly
@@ -42,7 +44,8 @@ class BannerEdge : public Views, public ::testing::WithParamInterface<Edge> {};
 
 TEST_P(BannerEdge, PlacesTheShownIconsEvenlyAlongTheStrip) {
     const Edge& e = GetParam();
-    PatchTemplate("CrossPromo.json", R"("m_position": "top")", std::string(R"("m_position": ")") + e.position + "\"");
+    PatchTemplate("CrossPromo.json", R"("m_position": "bottom")",
+                  std::string(R"("m_position": ")") + e.position + "\"");
     SeedStoredFeed(2, 0);
     Start(false);
     RunFrames(2 * 60 + 30);
@@ -66,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Promo, BannerEdge,
                          [](const auto& info) { return std::string(info.param.position); });
 
 TEST_F(Views, IconsThatWouldReachPastTheStripShrinkAndAreSpacedAgain) {
-    PatchTemplate("CrossPromo.json", R"("m_scaleSize": 1, "m_offset": 5)", R"("m_scaleSize": 2, "m_offset": 5)");
+    PatchTemplate("CrossPromo.json", R"("m_scaleSize": 1, "m_offset": 5)",
+                  R"("m_scaleSize": 2, "m_offset": 5)");
     SeedStoredFeed(8, 0);
     Start(false);
     for (int i = 0; i < 8; ++i) {
@@ -123,6 +127,25 @@ TEST_F(Views, ThePopupStepsThroughItsEntriesAndWrapsAfterTheLast) {
     RunFrames(20);
     close();
     EXPECT_EQ(shownName(), "crosspromo/p0.png");
+}
+
+TEST_F(Views, PressingAPopupIconWithoutALinkOpensNothingAndMovesOn) {
+    SeedStoredFeed(0, 2);
+    std::ofstream(m_storage.Path() / "crosspromo.txt")
+        << R"({"banners":[],"popups":[{"img":"https://feed.example/p0.png","url":""},)"
+           R"({"img":"https://feed.example/p1.png","url":"https://apps.example/1"}]})";
+    Start(false);
+    Manager().ShowPopup(0, true);
+    RunFrames(20);
+    const Platform::Vec3 at = Persistent(std::string(kPopup) + "/Icon/Holder/Picture").GetRect().Position();
+    for (auto type : {Platform::RawPointer::Type::Down, Platform::RawPointer::Type::Up}) {
+        m_engine->GetInput().PushPointer({type, 0, {at.x, at.y}});
+        RunFrames(1);
+    }
+    EXPECT_EQ(m_engine->PersistentScene().Find("GrownUpGate"), nullptr);
+    EXPECT_FALSE(Persistent(kPopup).ActiveSelf());
+    EXPECT_EQ(Persistent(std::string(kPopup) + "/Icon/Holder/Picture").image->sprite->name,
+              "crosspromo/p1.png");
 }
 
 TEST_F(Views, ThePopupOnlyOpensOnItsScenesUnlessAnyIsAllowed) {

@@ -75,14 +75,18 @@ void PromoGame::SeedStoredFeed(int banners, int popups) {
     auto entries = [](const char* kind, int count, int first) {
         std::string list;
         for (int i = 0; i < count; ++i)
-            list += std::string(i ? "," : "") + R"({"img":"https://feed.example/)" + kind + std::to_string(i) +
-                    R"(.png","url":"https://apps.example/)" + std::to_string(first + i) + R"("})";
+            list += std::string(i ? "," : "") + R"({"img":"https://feed.example/)" + kind +
+                    std::to_string(i) + R"(.png","url":"https://apps.example/)" + std::to_string(first + i) +
+                    R"("})";
         return list;
     };
     WriteText(m_storage.Path() / "crosspromo.txt", R"({"banners":[)" + entries("b", banners, 0) +
-                                                       R"(],"popups":[)" + entries("p", popups, banners) + "]}");
-    for (int i = 0; i < banners; ++i) WriteText(m_storage.Path() / "crosspromo" / ("b" + std::to_string(i) + ".png"), IconPng());
-    for (int i = 0; i < popups; ++i) WriteText(m_storage.Path() / "crosspromo" / ("p" + std::to_string(i) + ".png"), IconPng());
+                                                       R"(],"popups":[)" + entries("p", popups, banners) +
+                                                       "]}");
+    for (int i = 0; i < banners; ++i)
+        WriteText(m_storage.Path() / "crosspromo" / ("b" + std::to_string(i) + ".png"), IconPng());
+    for (int i = 0; i < popups; ++i)
+        WriteText(m_storage.Path() / "crosspromo" / ("p" + std::to_string(i) + ".png"), IconPng());
 }
 
 void PromoGame::Start(bool withWeb) {
@@ -129,7 +133,9 @@ Platform::Node& PromoGame::Persistent(std::string_view path) const {
 
 std::string PromoGame::Stored(std::string_view file) const { return ReadText(m_storage.Path() / file); }
 
-bool PromoGame::StorageHas(std::string_view relative) const { return fs::exists(m_storage.Path() / relative); }
+bool PromoGame::StorageHas(std::string_view relative) const {
+    return fs::exists(m_storage.Path() / relative);
+}
 
 int PromoGame::LogCount(std::string_view fragment) const {
     int n = 0;

@@ -124,6 +124,16 @@ const RouteCase kCases[] = {
      },
      {{kDown, 0, {500, 500}}, {kUp, 0, {500, 500}}},
      {"b:Down#0", "b:Up#0", "b:Click#0"}},
+    {"ANodeSwitchedOffMidDragStillHearsTheEndOfItsPress",
+     [](Node& s, Log_& log) {
+         Node& b = Box(s, "b", {});
+         Listen(b, log);
+         b.relay->Add(&log, PointerMask(PointerKind::BeginDrag), [&b](PointerKind, const PointerEvent&) {
+             b.SetActive(false);
+         });
+     },
+     {{kDown, 0, {500, 500}}, {kMove, 0, {510, 500}}, {kMove, 0, {520, 500}}, {kUp, 0, {520, 500}}},
+     {"b:Down#0", "b:BeginDrag#0", "b:Up#0", "b:EndDrag#0"}},
     {"TheLaterSiblingIsOnTop",
      [](Node& s, Log_& log) {
          Listen(Box(s, "a", {}), log);

@@ -150,6 +150,7 @@ TEST_F(WindowEvents, APressWhilePressedReleasesTheOldPressFirst) {
     RunFrames(1);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[1].kind, PointerKind::Up);
+    EXPECT_EQ(seen[1].at, (Vec2{10.5f, 469.5f})) << "where the old press was last seen";
     EXPECT_EQ(seen[2].kind, PointerKind::Down);
 }
 

@@ -32,8 +32,10 @@ protected:
     static constexpr Vec2 kToA{70, 80}, kToB{170, 80}, kToC{270, 80}, kHideA{370, 80};
 
     void Start(bool stackable = false, const char* transition = "Simultaneous") {
-        Load("screens", {{"\"m_transitionType\": \"Simultaneous\"", std::string("\"m_transitionType\": \"") + transition + "\""},
-                         {"\"m_isStackable\": false", stackable ? "\"m_isStackable\": true" : "\"m_isStackable\": false"}});
+        Load("screens", {{"\"m_transitionType\": \"Simultaneous\"",
+                          std::string("\"m_transitionType\": \"") + transition + "\""},
+                         {"\"m_isStackable\": false",
+                          stackable ? "\"m_isStackable\": true" : "\"m_isStackable\": false"}});
         Manager().AddScreenListener(log);
         // the default view's own show transition
         RunFrames(20);
@@ -47,7 +49,8 @@ protected:
     }
     std::vector<std::string> ShownIds() const {
         std::vector<std::string> ids;
-        for (IView* view : Manager().ViewManager()->Showings()) ids.push_back(view->ViewData().m_viewId);
+        for (const auto& view : Manager().ViewManager()->Showings())
+            ids.push_back(view.Get()->ViewData().m_viewId);
         return ids;
     }
     Announcements log;
@@ -82,7 +85,8 @@ TEST_P(ScreenSwitch, ANavigatorTapHidesTheShownViewAndShowsItsOwnWithTheirTweens
     EXPECT_EQ(log.heard, (std::vector<std::string>{"A:WillDisappear", "B:WillAppear"}));
     EXPECT_TRUE(Visible("B")) << "a showing view is visible while its tweens play";
     EXPECT_TRUE(Visible("A"));
-    EXPECT_TRUE(NodeAt("Canvas/B_badge").ActiveSelf()) << "the navigator's listener node is shown from WillAppear";
+    EXPECT_TRUE(NodeAt("Canvas/B_badge").ActiveSelf())
+        << "the navigator's listener node is shown from WillAppear";
     EXPECT_TRUE(Sounding("tap"));
     EXPECT_TRUE(Manager().ViewManager()->IsTransitioning());
 
@@ -94,13 +98,15 @@ TEST_P(ScreenSwitch, ANavigatorTapHidesTheShownViewAndShowsItsOwnWithTheirTweens
     EXPECT_NEAR(frames, c.framesToBShown, 2);
     EXPECT_EQ(log.heard.at(3), "B:DidAppear");
     EXPECT_EQ(NodeAt("Canvas/A").GetRect().LocalScale().x, 0.5f);
-    EXPECT_EQ(NodeAt("Canvas/B/panel").GetRect().LocalScale().x, 2.0f) << "inactive descendants' tweens play too";
+    EXPECT_EQ(NodeAt("Canvas/B/panel").GetRect().LocalScale().x, 2.0f)
+        << "inactive descendants' tweens play too";
     EXPECT_EQ(ShownIds(), std::vector<std::string>{"B"});
     EXPECT_FALSE(Manager().ViewManager()->IsTransitioning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Transitions, ScreenSwitch,
-                         ::testing::Values(SwitchCase{"Simultaneous", 16, 31}, SwitchCase{"StepByStep", 16, 46}),
+                         ::testing::Values(SwitchCase{"Simultaneous", 16, 31},
+                                           SwitchCase{"StepByStep", 16, 46}),
                          [](const auto& info) { return std::string(info.param.transition); });
 
 TEST_F(Screens, ATapDuringASwitchIsRefusedWithoutASound) {
@@ -153,7 +159,8 @@ TEST_F(Screens, AViewWithoutTweensSwitchesAtOnceAndSilently) {
     Tap(kToC);
     EXPECT_TRUE(Visible("C"));
     EXPECT_TRUE(Sounding("ding"));
-    EXPECT_EQ(log.heard, std::vector<std::string>{"A:WillDisappear"}) << "only the view with tweens is announced";
+    EXPECT_EQ(log.heard, std::vector<std::string>{"A:WillDisappear"})
+        << "only the view with tweens is announced";
     EXPECT_FALSE(NodeAt("Canvas/C_badge").ActiveSelf()) << "no announcement, so the listener node stays";
     EXPECT_EQ(ShownIds(), std::vector<std::string>{"C"});
 }
@@ -164,6 +171,31 @@ TEST_F(Screens, ShowScreenSwitchesByExactIdOnly) {
     EXPECT_FALSE(Visible("B")) << "letter case counts for view ids";
     Manager().ShowScreen(ViewNavigatorData("C", true, {}));
     EXPECT_TRUE(Visible("C"));
+}
+
+TEST_F(Screens, AViewDestroyedWithItsNodeIsNeverReachedAgain) {
+    Start();
+    Tap(kToB);
+    m_engine->Destroy(NodeAt("Canvas/A"));
+    RunFrames(40);
+    EXPECT_TRUE(Visible("B"));
+    m_engine->Destroy(NodeAt("Canvas/B"));
+    RunFrames(1);
+    Tap(kToB);
+    Tap(kToC);
+    EXPECT_TRUE(Visible("C")) << "the destroyed top of the shown views is passed over";
+    EXPECT_EQ(ShownIds(), std::vector<std::string>{"C"});
+}
+
+TEST_F(Screens, ANodeOfAViewDestroyedBeforeTheSwitchTakesItsTweenWithIt) {
+    Start();
+    m_engine->Destroy(NodeAt("Canvas/B/panel"));
+    RunFrames(1);
+    Tap(kToB);
+    EXPECT_TRUE(Visible("B"));
+    EXPECT_EQ(log.heard, std::vector<std::string>{"A:WillDisappear"}) << "B has no show tween left";
+    RunFrames(20);
+    EXPECT_FALSE(Visible("A"));
 }
 
 TEST_F(Screens, AMissingViewComponentIsReportedAndTheRestSetUp) {

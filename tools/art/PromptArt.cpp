@@ -96,10 +96,10 @@ void RateStars(cairo_t* cr, double w, double h) {
 }
 
 constexpr SpriteArt kArt[] = {
-    {"prompt/strip", 512, 100, Strip},         {"prompt/icon_frame", 128, 128, IconFrame},
-    {"prompt/close", 96, 96, Close},           {"prompt/caption", 80, 40, Caption},
-    {"prompt/dialog", 512, 512, Dialog},       {"prompt/btn_yes", 320, 112, ButtonYes},
-    {"prompt/btn_no", 320, 112, ButtonNo},     {"prompt/btn_link", 320, 112, ButtonLink},
+    {"prompt/strip", 512, 100, Strip},     {"prompt/icon_frame", 128, 128, IconFrame},
+    {"prompt/close", 96, 96, Close},       {"prompt/caption", 80, 40, Caption},
+    {"prompt/dialog", 512, 512, Dialog},   {"prompt/btn_yes", 320, 112, ButtonYes},
+    {"prompt/btn_no", 320, 112, ButtonNo}, {"prompt/btn_link", 320, 112, ButtonLink},
     {"prompt/stars", 400, 80, RateStars},
 };
 }  // namespace

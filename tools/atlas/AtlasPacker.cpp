@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <numeric>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
 #include "platform/Png.h"
@@ -131,12 +134,13 @@ void Blit(const PackInput& in, const SheetRegion& r, std::vector<uint8_t>& page,
         }
     }
 }
-}  // namespace
 
-PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide) {
+// Packs the inputs listed in `members` onto new pages of `out`.
+void PackGroup(const std::string& prefix, const std::vector<PackInput>& inputs, const std::vector<size_t>& members,
+               int maxSide, PackedAtlas& out) {
     std::vector<Block> blocks;
     int widest = 1;
-    for (size_t i = 0; i < inputs.size(); ++i) {
+    for (size_t i : members) {
         blocks.push_back({i, TrimmedBlock(inputs[i])});
         widest = std::max(widest, blocks.back().region.w + 2 * kPad);
     }
@@ -160,43 +164,94 @@ PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>&
         if (cost < bestCost) bestCost = cost, best = std::move(trial), bestPages = pages;
     }
 
-    PackedAtlas out;
-    for (size_t p = 0; p < bestPages.size(); ++p) {
-        const auto [w, h] = bestPages[p];
-        out.index.pages.push_back({folder + "-" + std::to_string(p) + ".png", w, h});
+    const int first = int(out.pages.size());
+    for (const auto& [w, h] : bestPages) {
+        out.index.pages.push_back({prefix + "-" + std::to_string(out.pages.size()) + ".png", w, h});
         out.pages.emplace_back(size_t(w) * size_t(h) * 4, 0);
     }
     for (const Block& b : best) {
         const PackInput& in = inputs[b.input];
-        Blit(in, b.region, out.pages[size_t(b.page)], bestPages[size_t(b.page)].first);
-        out.index.sprites[in.name] = {b.page, b.region, in.width, in.height};
+        Blit(in, b.region, out.pages[size_t(first + b.page)], bestPages[size_t(b.page)].first);
+        out.index.sprites[in.name] = {first + b.page, b.region, in.width, in.height};
+    }
+}
+}  // namespace
+
+PackedAtlas PackSprites(const std::string& prefix, const std::vector<PackInput>& inputs, int maxSide,
+                        const std::vector<int>& groups) {
+    PackedAtlas out;
+    std::vector<int> order = groups.size() == inputs.size() ? groups : std::vector<int>(inputs.size(), 0);
+    std::vector<int> distinct = order;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    for (int g : distinct) {
+        std::vector<size_t> members;
+        for (size_t i = 0; i < inputs.size(); ++i)
+            if (order[i] == g) members.push_back(i);
+        PackGroup(prefix, inputs, members, maxSide, out);
     }
     return out;
 }
 
-bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs::path& atlasDir, int maxSide,
-                std::string& error) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(spritesDir / folder, ec))
-        if (entry.path().extension() == ".png") files.push_back(entry.path());
-    if (ec) {
-        error = "cannot list " + (spritesDir / folder).string() + ": " + ec.message();
-        return false;
+std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir) {
+    std::vector<std::vector<std::string>> out;
+    const auto read = [](const fs::path& file) {
+        return nlohmann::json::parse(Platform::ReadFileText(file).value_or(""), nullptr, false);
+    };
+    const auto collect = [](const nlohmann::json& doc, std::vector<std::string>& names) {
+        auto walk = [&](const nlohmann::json& j, auto&& self) -> void {
+            if (j.is_object()) {
+                for (const auto& [key, v] : j.items()) {
+                    if (key == "sprite" && v.is_string()) names.push_back(v.template get<std::string>());
+                    self(v, self);
+                }
+            } else if (j.is_array()) {
+                for (const auto& v : j) self(v, self);
+            }
+        };
+        walk(doc, walk);
+    };
+    const auto list = read(scenesDir / "build.json");
+    if (!list.is_object() || !list.contains("scenes") || !list["scenes"].is_array()) return out;
+    for (const auto& name : list["scenes"]) {
+        out.emplace_back();
+        if (name.is_string()) collect(read(scenesDir / (name.get<std::string>() + ".json")), out.back());
     }
-    std::sort(files.begin(), files.end());
+    return out;
+}
+
+bool PackFolders(const fs::path& spritesDir, const std::vector<std::string>& folders, const fs::path& atlasDir,
+                 int maxSide, std::string& error, const std::vector<std::vector<std::string>>& scenes) {
     std::vector<PackInput> inputs;
-    for (const fs::path& f : files) {
-        const auto bytes = Platform::ReadFileBytes(f);
-        std::string why = "the file cannot be read";
-        auto png = bytes ? Platform::DecodePng(bytes->data(), bytes->size(), &why) : std::nullopt;
-        if (!png) {
-            error = f.string() + ": " + why;
+    std::vector<int> groups;
+    for (size_t f = 0; f < folders.size(); ++f) {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(spritesDir / folders[f], ec))
+            if (entry.path().extension() == ".png") files.push_back(entry.path());
+        if (ec) {
+            error = "cannot list " + (spritesDir / folders[f]).string() + ": " + ec.message();
             return false;
         }
-        inputs.push_back({f.stem().string(), png->width, png->height, std::move(png->rgba)});
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const auto bytes = Platform::ReadFileBytes(file);
+            std::string why = "the file cannot be read";
+            auto png = bytes ? Platform::DecodePng(bytes->data(), bytes->size(), &why) : std::nullopt;
+            if (!png) {
+                error = file.string() + ": " + why;
+                return false;
+            }
+            const std::string name = folders[f] + "/" + file.stem().string();
+            // the first scene that names it, else its folder's own pages
+            size_t g = 0;
+            while (g < scenes.size() && std::find(scenes[g].begin(), scenes[g].end(), name) == scenes[g].end()) ++g;
+            groups.push_back(int(g < scenes.size() ? g : scenes.size() + f));
+            inputs.push_back({name, png->width, png->height, std::move(png->rgba)});
+        }
     }
-    const PackedAtlas atlas = PackSprites(folder, inputs, maxSide);
+    const PackedAtlas atlas = PackSprites("page", inputs, maxSide, groups);
+    std::error_code ec;
     fs::create_directories(atlasDir, ec);
     auto write = [&](const fs::path& file, const void* data, size_t size) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -209,9 +264,24 @@ bool PackFolder(const fs::path& spritesDir, const std::string& folder, const fs:
         const auto png = Platform::EncodePng(atlas.pages[p].data(), page.width, page.height, Platform::PngPixels::Rgba);
         if (!write(atlasDir / page.file, png.data(), png.size())) return false;
     }
-    // the index last: a reader never finds one that names pages not yet written
-    const std::string json = atlas.index.ToJson();
-    return write(atlasDir / (folder + ".json"), json.data(), json.size());
+    // Each folder's index names the pages its sprites lie on; the indexes come
+    // last, so a reader never finds one that names pages not yet written.
+    for (const std::string& folder : folders) {
+        SpriteAtlas index;
+        std::map<int, int> local;
+        const std::string prefix = folder + "/";
+        for (const auto& [name, entry] : atlas.index.sprites) {
+            if (name.rfind(prefix, 0) != 0 || name.find('/', prefix.size()) != std::string::npos) continue;
+            auto [it, added] = local.try_emplace(entry.page, int(index.pages.size()));
+            if (added) index.pages.push_back(atlas.index.pages[size_t(entry.page)]);
+            SpriteAtlas::Entry e = entry;
+            e.page = it->second;
+            index.sprites[name.substr(prefix.size())] = e;
+        }
+        const std::string json = index.ToJson();
+        if (!write(atlasDir / (folder + ".json"), json.data(), json.size())) return false;
+    }
+    return true;
 }
 
 }  // namespace Tools

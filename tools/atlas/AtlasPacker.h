@@ -24,13 +24,27 @@ struct PackedAtlas {
 // Trims each picture to its visible block (plus a clear pixel where it was
 // trimmed), pads each block with a copy of its edge, and packs the blocks onto
 // as few and as small pages as fit, no side beyond `maxSide` (a picture larger
-// than that gets a page as large as it needs). Pages are named <folder>-<n>.png.
-PackedAtlas PackSprites(const std::string& folder, const std::vector<PackInput>& inputs, int maxSide);
+// than that gets a page as large as it needs). Pages are named <prefix>-<n>.png.
+// `groups` (one per input, or empty for one group) keeps pictures of different
+// groups on different pages: pictures a scene uses first are paged together, so
+// that a scene uploads little it does not show.
+PackedAtlas PackSprites(const std::string& prefix, const std::vector<PackInput>& inputs, int maxSide,
+                        const std::vector<int>& groups = {});
 
-// Packs every picture of <spritesDir>/<folder> and writes the index and pages to
-// <atlasDir>; false with `error` set when a picture cannot be read or a file
-// cannot be written.
-bool PackFolder(const std::filesystem::path& spritesDir, const std::string& folder,
-                const std::filesystem::path& atlasDir, int maxSide, std::string& error);
+// The sprite names each scene of the build list names (any "sprite" value at
+// any depth), in build order; empty when there is no build list. Templates are
+// left out: what they show (prompts, gates) may never be drawn, so their
+// sprites keep to their folders' pages and are uploaded only when drawn.
+std::vector<std::vector<std::string>> SceneSprites(const std::filesystem::path& scenesDir);
+
+// Packs every picture of the folders under `spritesDir` and writes the pages
+// (page-<n>.png) and one index per folder to `atlasDir`. The pictures each scene
+// of `scenes` names first share pages across folders, so that a scene draws
+// from few pages and uploads little it does not show; those no scene names
+// keep to pages of their folder. False with `error` set when a picture cannot
+// be read or a file cannot be written.
+bool PackFolders(const std::filesystem::path& spritesDir, const std::vector<std::string>& folders,
+                 const std::filesystem::path& atlasDir, int maxSide, std::string& error,
+                 const std::vector<std::vector<std::string>>& scenes = {});
 
 }  // namespace Tools

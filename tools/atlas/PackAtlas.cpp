@@ -1,5 +1,6 @@
-// pavrel_atlas <sprites dir> <folder> <atlas dir>: packs the folder's sprites
-// into atlas pages and their index.
+// pavrel_atlas <sprites dir> <atlas dir> <scenes dir> <folder>...:
+// packs the folders' sprites into atlas pages and an index per folder, the
+// sprites each scene of the build list shows first on pages of their own.
 #include <cstdio>
 
 #include "tools/atlas/AtlasPacker.h"
@@ -10,12 +11,13 @@ constexpr int kMaxPageSide = 2048;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: pavrel_atlas <sprites dir> <folder> <atlas dir>\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: pavrel_atlas <sprites dir> <atlas dir> <scenes dir> <folder>...\n");
         return 2;
     }
     std::string error;
-    if (!Tools::PackFolder(argv[1], argv[2], argv[3], kMaxPageSide, error)) {
+    const std::vector<std::string> folders(argv + 4, argv + argc);
+    if (!Tools::PackFolders(argv[1], folders, argv[2], kMaxPageSide, error, Tools::SceneSprites(argv[3]))) {
         std::fprintf(stderr, "pavrel_atlas: %s\n", error.c_str());
         return 1;
     }

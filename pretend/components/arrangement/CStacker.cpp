@@ -6,6 +6,12 @@ namespace Pavrel::Pretend {
 
 CStacker::CStacker(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis,
                    int32_t direction, float spacing, float time) {
+    Rebuild(rects, startPos, axis, direction, spacing, time);
+}
+
+void CStacker::Rebuild(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis,
+                       int32_t direction, float spacing, float time) {
+    m_units.clear();
     m_units.reserve(rects.size());
     Platform::Vec2 p = startPos;
     for (Platform::Rect* rect : rects) {

@@ -16,8 +16,15 @@ namespace Pavrel::Pretend {
 class CStacker {
 public:
     // axis 0 = x, 1 = y; direction +1 or -1; time in seconds
-    CStacker(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis, int32_t direction,
-             float spacing, float time);
+    CStacker(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis,
+             int32_t direction, float spacing, float time);
+    CStacker() = default;
+
+    // A new arrangement in place of the current one, reusing its storage (a stack
+    // that re-arranges on every change then allocates nothing once it is full).
+    void Rebuild(const std::vector<Platform::Rect*>& rects, Platform::Vec2 startPos, int32_t axis,
+                 int32_t direction, float spacing, float time);
+    void Reserve(size_t count) { m_units.reserve(count); }
 
     // Ticks every mover in list order.
     void Arrange(float dt);

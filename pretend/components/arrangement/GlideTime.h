@@ -9,8 +9,8 @@ namespace Pavrel::Pretend {
 // children are then placed at once.
 inline void CheckGlideTime(const Platform::Behaviour& comp, float& duration) {
     if (duration <= 0.0f) {
-        AuthoredFault(comp, "m_duration", "a glide time of " + std::to_string(duration) +
-                                              " s; the children are placed at once");
+        AuthoredFault(comp, "m_duration",
+                      "a glide time of " + std::to_string(duration) + " s; the children are placed at once");
         duration = 0.0f;
     }
 }

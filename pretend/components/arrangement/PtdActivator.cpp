@@ -1,8 +1,8 @@
 #include "pretend/components/arrangement/PtdActivator.h"
 
 #include "platform/Node.h"
-#include "pretend/events/EventMatch.h"
 #include "pretend/PtdObject.h"
+#include "pretend/events/EventMatch.h"
 
 namespace Pavrel::Pretend {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "pretend/events/ReceiverEvents.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/ReceiverEvents.h"
 
 namespace Pavrel::Pretend {
 

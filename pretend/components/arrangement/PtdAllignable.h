@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/Fields.h"
-#include "pretend/components/arrangement/CAlligner.h"
-#include "pretend/components/arrangement/ChildArrangement.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentBase.h"
+#include "pretend/components/arrangement/CAlligner.h"
+#include "pretend/components/arrangement/ChildArrangement.h"
 
 namespace Pavrel::Pretend {
 

@@ -3,9 +3,9 @@
 
 #include "platform/Fields.h"
 #include "platform/Object.h"
-#include "pretend/events/SenderEvents.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/SenderEvents.h"
 
 namespace Pavrel::Pretend {
 

@@ -3,10 +3,10 @@
 
 #include "platform/Fields.h"
 #include "platform/Math.h"
-#include "pretend/components/arrangement/CStacker.h"
-#include "pretend/components/arrangement/ChildArrangement.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentBase.h"
+#include "pretend/components/arrangement/CStacker.h"
+#include "pretend/components/arrangement/ChildArrangement.h"
 #include "ui/SwipeEventData.h"
 
 namespace Pavrel::Pretend {
@@ -27,7 +27,8 @@ public:
     Platform::Vec2 m_startPos{};
     // seconds
     float m_duration = 0.0f;
-    PLATFORM_FIELDS_BASE(PtdStackable, PtdComponentBase, m_axis, m_direction, m_spacing, m_startPos, m_duration)
+    PLATFORM_FIELDS_BASE(PtdStackable, PtdComponentBase, m_axis, m_direction, m_spacing, m_startPos,
+                         m_duration)
 
 private:
     ChildArrangement<CStacker> m_stacker;

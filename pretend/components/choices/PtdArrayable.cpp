@@ -1,10 +1,10 @@
 #include "pretend/components/choices/PtdArrayable.h"
 
 #include "core/StringExt.h"
-#include "pretend/components/touch/AuthoredFault.h"
 #include "platform/Rect.h"
-#include "pretend/events/EventMatch.h"
 #include "pretend/PtdObject.h"
+#include "pretend/components/touch/AuthoredFault.h"
+#include "pretend/events/EventMatch.h"
 #include "pretend/save/SaveKeys.h"
 #include "tween/TweenLerpData.h"
 #include "util/ImageExtensions.h"
@@ -32,17 +32,20 @@ void PtdArrayable::InitComponent(Core::ISceneStarter& sceneStarter, IGameControl
 }
 
 void PtdArrayable::CheckAuthoredData() {
-    const auto error = [this](const std::string& field, const std::string& what) { AuthoredFault(*this, field, what); };
+    const auto error = [this](const std::string& field, const std::string& what) {
+        AuthoredFault(*this, field, what);
+    };
     const Platform::Node* target = m_target.Get();
     if (!target || !target->image) error("m_target", "no image to show; the array shows nothing");
     if (m_keyData.empty()) error("m_keyData", "an empty table; the image never changes");
     for (size_t i = 0; i < m_keyData.size(); ++i) {
         if (m_keyData[i].m_valueData.empty())
-            error("m_keyData[" + std::to_string(i) + "].m_valueData", "key \"" + m_keyData[i].m_id + "\" has no values");
+            error("m_keyData[" + std::to_string(i) + "].m_valueData",
+                  "key \"" + m_keyData[i].m_id + "\" has no values");
         for (size_t j = 0; j < i; ++j)
             if (m_keyData[j].m_id == m_keyData[i].m_id)
-                error("m_keyData[" + std::to_string(i) + "].m_id", "key \"" + m_keyData[i].m_id +
-                                                                       "\" is there twice; the first one counts");
+                error("m_keyData[" + std::to_string(i) + "].m_id",
+                      "key \"" + m_keyData[i].m_id + "\" is there twice; the first one counts");
     }
     for (size_t k = 0; k < m_selectKeyEvs.size(); ++k) {
         SelectArrayEv& selector = m_selectKeyEvs[k];
@@ -51,7 +54,8 @@ void PtdArrayable::CheckAuthoredData() {
             error(field + ".m_ids", "no keys to step through; the selector does nothing");
         } else if (selector.m_idx < 0 || size_t(selector.m_idx) >= selector.m_ids.size()) {
             error(field + ".m_idx", "position " + std::to_string(selector.m_idx) + " is outside its " +
-                                        std::to_string(selector.m_ids.size()) + " keys; it starts at the nearest end");
+                                        std::to_string(selector.m_ids.size()) +
+                                        " keys; it starts at the nearest end");
             selector.m_idx = selector.m_idx < 0 ? 0 : int32_t(selector.m_ids.size()) - 1;
         }
     }
@@ -61,7 +65,8 @@ void PtdArrayable::Render(bool isInit) {
     const auto entry = m_collections.find(m_key);
     if (entry == m_collections.end()) return;
     Platform::Node* target = m_target.Get();
-    if (const auto sprite = entry->second.find(m_value); sprite != entry->second.end() && target && target->image) {
+    if (const auto sprite = entry->second.find(m_value);
+        sprite != entry->second.end() && target && target->image) {
         target->image->sprite = sprite->second;
         if (!isInit) {
             if (m_maxSize > 0.0f) ImageExtensions::SetMaxSize(*target, m_maxSize);
@@ -117,7 +122,8 @@ void PtdArrayable::Play(const ArrayableAnimEv& anim) {
     m_animTween = std::make_unique<Tween::CTween<Tween::TweenAnimData>>(*this, GetNode().Name());
     std::vector<Tween::TweenLerpData> segments;
     segments.reserve(m_curValueData->size());
-    for (size_t i = 0; i < m_curValueData->size(); ++i) segments.emplace_back(0.0f, 1.0f, anim.m_duration, 0.0f);
+    for (size_t i = 0; i < m_curValueData->size(); ++i)
+        segments.emplace_back(0.0f, 1.0f, anim.m_duration, 0.0f);
     m_animTween->Play(std::move(segments), {});
 }
 

@@ -8,11 +8,11 @@
 #include "platform/Math.h"
 #include "platform/Node.h"
 #include "platform/Object.h"
+#include "pretend/IUpdateableComponent.h"
+#include "pretend/PtdComponentActive.h"
 #include "pretend/components/choices/ArrayImageData.h"
 #include "pretend/events/ReceiverEvents.h"
 #include "pretend/events/SelectArrayEv.h"
-#include "pretend/IUpdateableComponent.h"
-#include "pretend/PtdComponentActive.h"
 #include "tween/CTween.h"
 #include "tween/TweenValues.h"
 
@@ -59,8 +59,8 @@ public:
     std::string m_defaultValueId;
     // the image's opacity after each change
     float m_onAppearAlpha = 1.0f;
-    PLATFORM_FIELDS_BASE(PtdArrayable, PtdComponentActive, m_keyEvs, m_valueEvs, m_selectKeyEvs, m_animEvs, m_target,
-                         m_keyData, m_maxSize, m_defaultKeyId, m_defaultValueId, m_onAppearAlpha)
+    PLATFORM_FIELDS_BASE(PtdArrayable, PtdComponentActive, m_keyEvs, m_valueEvs, m_selectKeyEvs, m_animEvs,
+                         m_target, m_keyData, m_maxSize, m_defaultKeyId, m_defaultValueId, m_onAppearAlpha)
 
 private:
     void CheckAuthoredData();

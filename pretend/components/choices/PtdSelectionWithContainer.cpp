@@ -7,7 +7,8 @@ namespace Pavrel::Pretend {
 void PtdSelectionWithContainer::MakeItem(size_t i, const Platform::SpritePtr& sprite) {
     Platform::Node& container = ReferenceCopy(i);
     if (container.ChildCount() == 0) {
-        if (i == 0) AuthoredFault(*this, "m_reference", "the container has no child to show the item; it shows none");
+        if (i == 0)
+            AuthoredFault(*this, "m_reference", "the container has no child to show the item; it shows none");
     } else {
         Dress(*container.Child(0), sprite);
     }

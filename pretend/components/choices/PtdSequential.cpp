@@ -12,7 +12,8 @@ void PtdSequential::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
         if (PtdObject* step = m_sequences[i].Get())
             step->GetNode().SetActive(false);
         else
-            AuthoredFault(*this, "m_sequences[" + std::to_string(i) + "]", "no pretend object; that step shows nothing");
+            AuthoredFault(*this, "m_sequences[" + std::to_string(i) + "]",
+                          "no pretend object; that step shows nothing");
     }
     PlaySequence();
 }
@@ -69,7 +70,8 @@ void PtdSequential::SetPrevStep() {
 }
 
 void PtdSequential::UpdateComponent(float /*dt*/) {
-    if (PtdObject* prev = m_prev.Get(); prev && !prev->Tweener().IsPlaying()) prev->GetNode().SetActive(false);
+    if (PtdObject* prev = m_prev.Get(); prev && !prev->Tweener().IsPlaying())
+        prev->GetNode().SetActive(false);
 }
 
 }  // namespace Pavrel::Pretend

@@ -5,11 +5,11 @@
 
 #include "platform/Fields.h"
 #include "platform/Object.h"
-#include "pretend/events/BaseSenderEv.h"
-#include "pretend/events/ReceiverEvents.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdObject.h"
+#include "pretend/events/BaseSenderEv.h"
+#include "pretend/events/ReceiverEvents.h"
 
 namespace Pavrel::Pretend {
 
@@ -34,8 +34,8 @@ public:
     std::vector<SequentialEv> m_prevEvs;
     bool m_hasLastEv = false;
     BaseSenderEv m_onLastEv;
-    PLATFORM_FIELDS_BASE(PtdSequential, PtdComponentActive, m_sequences, m_startTweenId, m_doneTweenId, m_nextEvs,
-                         m_prevEvs, m_hasLastEv, m_onLastEv)
+    PLATFORM_FIELDS_BASE(PtdSequential, PtdComponentActive, m_sequences, m_startTweenId, m_doneTweenId,
+                         m_nextEvs, m_prevEvs, m_hasLastEv, m_onLastEv)
 
 private:
     void PlaySequence();

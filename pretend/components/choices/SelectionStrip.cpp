@@ -4,15 +4,24 @@
 
 #include "platform/Engine.h"
 #include "platform/Rect.h"
-#include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/PtdObject.h"
+#include "pretend/components/touch/AuthoredFault.h"
 #include "ui/CGestureHandler.h"
 #include "util/ImageExtensions.h"
 
 namespace Pavrel::Pretend {
 
 SelectionStrip::SelectionStrip() = default;
-SelectionStrip::~SelectionStrip() = default;
+// the owner's handler may outlive the strip: its callbacks go with it
+SelectionStrip::~SelectionStrip() {
+    PtdObject* owner = Owner();
+    if (!owner || !owner->Gestures()) return;
+    UI::CGestureHandler& gestures = *owner->Gestures();
+    gestures.OnTapListeners.Remove(this);
+    gestures.OnStartSwipeListeners.Remove(this);
+    gestures.OnSwipingListeners.Remove(this);
+    gestures.OnEndSwipeListeners.Remove(this);
+}
 
 void SelectionStrip::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
@@ -40,7 +49,8 @@ void SelectionStrip::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     const std::vector<Platform::SpritePtr> sprites =
         Platform::Engine::Current().GetResources().GetSpritesInFolder(m_spriteFolder);
     if (sprites.empty()) {
-        AuthoredFault(*this, "m_spriteFolder", "no sprites in \"" + m_spriteFolder + "\"; the strip has no items");
+        AuthoredFault(*this, "m_spriteFolder",
+                      "no sprites in \"" + m_spriteFolder + "\"; the strip has no items");
         return;
     }
     for (size_t i = 0; i < sprites.size(); ++i) MakeItem(i, sprites[i]);

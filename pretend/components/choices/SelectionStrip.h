@@ -45,8 +45,8 @@ public:
     float m_maxSize = 0.0f;
     bool m_hasSelectedEv = false;
     std::string m_senderId;
-    PLATFORM_FIELDS_BASE(SelectionStrip, PtdComponentActive, m_axis, m_limit, m_reference, m_spriteFolder, m_maxSize,
-                         m_hasSelectedEv, m_senderId)
+    PLATFORM_FIELDS_BASE(SelectionStrip, PtdComponentActive, m_axis, m_limit, m_reference, m_spriteFolder,
+                         m_maxSize, m_hasSelectedEv, m_senderId)
 
 protected:
     SelectionStrip();

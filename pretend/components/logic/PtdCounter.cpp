@@ -18,7 +18,7 @@ void PtdCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameControlle
     for (size_t i = 0; i < m_maxEvs.size(); ++i)
         if (m_maxEvs[i].m_max < 0)
             AuthoredFault(*this, "m_maxEvs[" + std::to_string(i) + "].m_max",
-                           "a maximum below zero; the record leaves the maximum as it is");
+                          "a maximum below zero; the record leaves the maximum as it is");
 }
 
 bool PtdCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -43,7 +43,8 @@ void PtdCounter::Count(const CounterDeltaEv& delta) {
     if (m_hasMaxEv && m_cur >= m_maxCounter) BroadcastEvent(m_onExceedMaxEv);
     if (m_hasReachZeroEv && m_cur == 0) BroadcastEvent(m_onReachZeroEv);
     if (m_hasCountEv)
-        BroadcastEvent(BaseSenderEv(m_onCountedEv.m_senderId, m_onCountedEv.m_eventId + std::to_string(m_cur)));
+        BroadcastEvent(
+            BaseSenderEv(m_onCountedEv.m_senderId, m_onCountedEv.m_eventId + std::to_string(m_cur)));
 }
 
 }  // namespace Pavrel::Pretend

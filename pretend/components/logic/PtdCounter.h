@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/Fields.h"
+#include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseSenderEv.h"
 #include "pretend/events/ReceiverEvents.h"
-#include "pretend/PtdComponentActive.h"
 
 namespace Pavrel::Pretend {
 

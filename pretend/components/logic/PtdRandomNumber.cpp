@@ -18,7 +18,8 @@ void PtdRandomNumber::InitComponent(Core::ISceneStarter& sceneStarter, IGameCont
     if (m_randomOnStart) check(m_minNumber, m_maxNumber, "m_minNumber");
     for (size_t i = 0; i < m_randomNumberEvs.size(); ++i) {
         const RandomNumberSenderEv& s = m_randomNumberEvs[i].m_onRandomNumberEv;
-        check(s.m_minNumber, s.m_maxNumber, "m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv.m_minNumber");
+        check(s.m_minNumber, s.m_maxNumber,
+              "m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv.m_minNumber");
     }
 }
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/Fields.h"
+#include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/BaseSenderEv.h"
-#include "pretend/PtdComponentActive.h"
 
 namespace Pavrel::Pretend {
 

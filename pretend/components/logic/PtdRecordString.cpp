@@ -4,7 +4,8 @@
 
 namespace Pavrel::Pretend {
 
-void PtdRecordString::Record(const std::string& recordId, SaveObjectData& saveObjectData, const BaseSenderEv& ev) {
+void PtdRecordString::Record(const std::string& recordId, SaveObjectData& saveObjectData,
+                             const BaseSenderEv& ev) {
     // the id of the event heard, not the receiver's pattern
     saveObjectData.InsertPair(KVData(recordId, ev.m_eventId));
 }

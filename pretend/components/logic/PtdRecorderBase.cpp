@@ -9,7 +9,8 @@ namespace Pavrel::Pretend {
 void PtdRecorderBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = GameRecords::FindPersister(sceneStarter);
-    if (!m_persister) Platform::Log::Error("recorder " + GetNode().Path() + " finds no PtdPersister: nothing is recorded");
+    if (!m_persister)
+        Platform::Log::Error("recorder " + GetNode().Path() + " finds no PtdPersister: nothing is recorded");
 }
 
 bool PtdRecorderBase::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "pretend/events/ReceiverEvents.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/ReceiverEvents.h"
 
 namespace Pavrel::Pretend {
 
@@ -19,7 +19,8 @@ public:
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
-    virtual void Record(const std::string& recordId, SaveObjectData& saveObjectData, const BaseSenderEv& ev) = 0;
+    virtual void Record(const std::string& recordId, SaveObjectData& saveObjectData,
+                        const BaseSenderEv& ev) = 0;
 
     std::vector<RecordEv> m_recordEvs;
     PLATFORM_FIELDS_BASE(PtdRecorderBase, PtdComponentActive, m_recordEvs)

@@ -10,7 +10,8 @@ namespace Pavrel::Pretend {
 void PtdTrackerBase::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = GameRecords::FindPersister(sceneStarter);
-    if (!m_persister) Platform::Log::Error("tracker " + GetNode().Path() + " finds no PtdPersister: nothing is tracked");
+    if (!m_persister)
+        Platform::Log::Error("tracker " + GetNode().Path() + " finds no PtdPersister: nothing is tracked");
 }
 
 bool PtdTrackerBase::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "pretend/events/BaseReceiverEv.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseReceiverEv.h"
 
 namespace Pavrel::Pretend {
 

@@ -12,7 +12,8 @@ namespace Pavrel::Pretend {
 // where the child is.
 struct MovableUnit {
     // speed: progress per second as a fraction of one leg
-    MovableUnit(Platform::Rect& rect, const std::vector<Platform::Vec2>& points, float speed, bool shouldLoop);
+    MovableUnit(Platform::Rect& rect, const std::vector<Platform::Vec2>& points, float speed,
+                bool shouldLoop);
 
     // Forwards by dt; at the end of the path, back to its start when looping
     // (the child follows from the next call), else the child stays.

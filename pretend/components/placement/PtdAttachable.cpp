@@ -14,10 +14,12 @@ void PtdAttachable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     for (size_t i = 0; i < m_attachEvs.size(); ++i) {
         const std::string field = "m_attachEvs[" + std::to_string(i) + "]";
-        if (!m_attachEvs[i].m_parentArea) AuthoredFault(*this, field + ".m_parentArea", "no area to hang into");
+        if (!m_attachEvs[i].m_parentArea)
+            AuthoredFault(*this, field + ".m_parentArea", "no area to hang into");
         if (!m_attachEvs[i].m_parent) AuthoredFault(*this, field + ".m_parent", "no object to belong to");
     }
-    std::erase_if(m_attachEvs, [](const AttachEv& record) { return !record.m_parentArea || !record.m_parent; });
+    std::erase_if(m_attachEvs,
+                  [](const AttachEv& record) { return !record.m_parentArea || !record.m_parent; });
 }
 
 bool PtdAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -27,7 +29,8 @@ bool PtdAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     for (const AttachEv& record : m_attachEvs) {
         if (!record.Matches(ev, scope, false)) continue;
         owner->SetParent(record.m_parent.Get());
-        if (Platform::Node* area = record.m_parentArea.Get()) owner->RootTransform().GetNode().SetParent(area, true);
+        if (Platform::Node* area = record.m_parentArea.Get())
+            owner->RootTransform().GetNode().SetParent(area, true);
         if (const auto& saved = owner->ObjectData()) {
             saved->RemovePair(SaveKeys::ColliderArea);
             saved->InsertPair(KVData(SaveKeys::StickToOther, record.m_eventId));
@@ -41,7 +44,8 @@ bool PtdAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 std::optional<ParentAreaData> PtdAttachable::ProvideData(const SaveObjectData& data) {
     const PtdObject* owner = Owner();
     std::string value;
-    if (!owner || !StringExt::IsEqual(data.id, owner->ObjectId()) || !data.TryGetString(SaveKeys::StickToOther, value))
+    if (!owner || !StringExt::IsEqual(data.id, owner->ObjectId()) ||
+        !data.TryGetString(SaveKeys::StickToOther, value))
         return std::nullopt;
     for (const AttachEv& record : m_attachEvs)
         if (StringExt::IsEqual(record.m_eventId, value)) return ParentAreaData(record.m_parentArea);

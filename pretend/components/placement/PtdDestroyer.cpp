@@ -46,9 +46,10 @@ void PtdDestroyer::Destruct(PtdObject& target, const DestroyerEv& record) {
     if (!record.m_destroyTweenId.empty()) {
         own = target.Tweener().GetExistingTweens(record.m_destroyTweenId);
         if (own.empty())
-            AuthoredFault(*this, "m_destroyEvs[" + std::to_string(&record - m_destroyEvs.data()) + "].m_destroyTweenId",
-                          "object " + target.ObjectId() + " has no tween \"" + record.m_destroyTweenId +
-                              "\"; it shrinks away instead");
+            AuthoredFault(
+                *this, "m_destroyEvs[" + std::to_string(&record - m_destroyEvs.data()) + "].m_destroyTweenId",
+                "object " + target.ObjectId() + " has no tween \"" + record.m_destroyTweenId +
+                    "\"; it shrinks away instead");
     }
     const Platform::Ref<PtdObject> gone = &target;
     auto done = [this, gone, sent = record.m_onDestroyedEv] {
@@ -59,7 +60,8 @@ void PtdDestroyer::Destruct(PtdObject& target, const DestroyerEv& record) {
         BroadcastEvent(sent);
     };
     if (!own.empty()) return m_tweener.PlayOnly(own, std::move(done));
-    const Platform::Vec2 to = RectExtensions::AnchorFromSize(owner->RootTransform(), record.m_anchorFromCenter);
+    const Platform::Vec2 to =
+        RectExtensions::AnchorFromSize(owner->RootTransform(), record.m_anchorFromCenter);
     const std::shared_ptr<Tween::ITween> shrink[] = {
         std::make_shared<Tween::CTweenMove>(node, to, m_destroyTime, m_destroyEase, Tween::TargetType::Rect),
         std::make_shared<Tween::CTweenScale>(node, Platform::Vec2{0, 0}, m_destroyTime, 0.0f, m_destroyEase,

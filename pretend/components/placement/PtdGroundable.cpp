@@ -14,7 +14,8 @@ void PtdGroundable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
 
 bool PtdGroundable::IsGrounded(IGravityable& gravityable) {
     const Platform::Node* ground = m_groundArea.Get();
-    return ground && RectExt::Intersects(RectExtensions::RectAgainstRoot(ground->GetRect()), gravityable.GroundBound());
+    return ground &&
+           RectExt::Intersects(RectExtensions::RectAgainstRoot(ground->GetRect()), gravityable.GroundBound());
 }
 
 }  // namespace Pavrel::Pretend

@@ -1,6 +1,7 @@
 #include "pretend/components/placement/PtdRespawnable.h"
 
 #include "pretend/PtdObject.h"
+#include "pretend/components/touch/AuthoredFault.h"
 
 namespace Pavrel::Pretend {
 
@@ -13,6 +14,10 @@ void PtdRespawnable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
     m_originRotation = rect.LocalEulerAngles().z;
     m_originTrasformParent = rect.GetNode().Parent();
     m_originParent = owner->Parent();
+    if (m_hasRespawnTween && owner->Tweener().GetExistingTweens(m_respawnTweenId).empty()) {
+        AuthoredFault(*this, "m_respawnTweenId", "the object has no tween \"" + m_respawnTweenId + "\"");
+        m_hasRespawnTween = false;
+    }
 }
 
 void PtdRespawnable::Reinit() {
@@ -29,8 +34,9 @@ void PtdRespawnable::Reinit() {
     node.SetSiblingIndex(0);
     owner->SetParent(m_originParent.Get());
     if (m_hasRespawnTween) owner->Tweener().PlayExistingTween({std::string_view(m_respawnTweenId)});
-    m_tween = std::make_unique<Tween::CTweenScale>(node, Platform::Vec2{1, 1}, m_respawnTime / 3.0f, m_respawnTime,
-                                                   Tween::Easing::OutBounce, Tween::TargetType::Rect);
+    m_tween =
+        std::make_unique<Tween::CTweenScale>(node, Platform::Vec2{1, 1}, m_respawnTime / 3.0f, m_respawnTime,
+                                             Tween::Easing::OutBounce, Tween::TargetType::Rect);
     m_tween->Start();
 }
 

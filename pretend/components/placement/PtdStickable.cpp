@@ -3,6 +3,7 @@
 #include "pretend/PtdObject.h"
 #include "pretend/controllers/ICollider.h"
 #include "pretend/events/CollisionSenderEv.h"
+#include "pretend/events/EventMatch.h"
 #include "pretend/save/SaveKeys.h"
 
 namespace Pavrel::Pretend {
@@ -19,12 +20,7 @@ constexpr float kDefaultCentreSlide = 0.2f;
 bool PtdStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     PtdComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive()) return false;
-    const StickableEv* record = nullptr;
-    for (const StickableEv& candidate : m_stickEvs)
-        if (candidate.Matches(ev, scope, false)) {
-            record = &candidate;
-            break;
-        }
+    const StickableEv* record = FirstMatching(m_stickEvs, ev, scope);
     const auto* collision = record ? dynamic_cast<const CollisionSenderEv*>(&ev) : nullptr;
     if (!collision) return false;
     const OnCollideData& data = collision->m_data;
@@ -40,22 +36,32 @@ bool PtdStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
-void PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Platform::Node& parentArea, PtdObject& child,
-                           const Platform::Node* childArea) {
+// A new slide of the same object replaces the running one, which never
+// completes. The slide of another object is finished first, so that that object
+// reaches its place and is free again.
+void PtdStickable::DoStick(const StickableEv& ev, PtdObject& parent, Platform::Node& parentArea,
+                           PtdObject& child, const Platform::Node* childArea) {
+    if (PtdObject* previous = m_sliding.Get(); previous && previous != &child && m_tweenMove) {
+        m_tweenMove->FastForward();
+        m_tweenMove->UpdateTween(0.0f);
+        previous->IsInAction = false;
+    }
     child.IsInAction = true;
     Platform::Node& childNode = child.RootTransform().GetNode();
-    const Platform::Ref<Platform::Node> area = &parentArea;
     if (ev.m_centerToParent) {
         childNode.SetParent(&parentArea, true);
         const float duration = ev.m_duration == 0.0f ? kDefaultCentreSlide : ev.m_duration;
-        const Platform::Vec2 areaOffset = childArea ? childArea->GetRect().AnchoredPosition() : Platform::Vec2{};
-        m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, ev.m_offset - areaOffset, duration, m_moveEase,
-                                                          Tween::TargetType::Rect);
+        // an object colliding with its own rect has its area at its centre
+        const Platform::Vec2 areaOffset =
+            childArea && childArea != &childNode ? childArea->GetRect().AnchoredPosition() : Platform::Vec2{};
+        m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, ev.m_offset - areaOffset, duration,
+                                                          m_moveEase, Tween::TargetType::Rect);
         m_tweenMove->SetCompleteCallback([this, sent = ev.m_onStickedEv] { BroadcastEvent(sent); });
     } else {
-        m_tweenMove = std::make_unique<Tween::CTweenMove>(childNode, child.RootTransform().AnchoredPosition() + ev.m_offset,
-                                                          ev.m_duration, m_moveEase, Tween::TargetType::Rect);
-        const Platform::Ref<Platform::Node> node = &childNode;
+        m_tweenMove = std::make_unique<Tween::CTweenMove>(
+            childNode, child.RootTransform().AnchoredPosition() + ev.m_offset, ev.m_duration, m_moveEase,
+            Tween::TargetType::Rect);
+        const Platform::Ref<Platform::Node> area = &parentArea, node = &childNode;
         m_tweenMove->SetCompleteCallback([this, area, node, sent = ev.m_onStickedEv] {
             if (area && node) node->SetParent(area.Get(), true);
             BroadcastEvent(sent);

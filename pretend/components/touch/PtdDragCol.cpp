@@ -20,6 +20,7 @@ bool PtdDragCol::CheckAuthoring() {
 void PtdDragCol::OnSwiping(const UI::SwipeEventData& ev) {
     if (m_lockSwipe) return;
     PtdDraggable::OnSwiping(ev);
+    // only an object the finger is moving is dropped on a target
     const Platform::Node* check = m_checkArea.Get();
     if (!HasDragged() || !check) return;
     const Box area = RectExtensions::RectAgainstRoot(check->GetRect());

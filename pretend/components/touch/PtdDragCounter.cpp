@@ -21,7 +21,8 @@ void PtdDragCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
             continue;
         }
         spot->SetDragCounter(*this);
-        if (PtdObject* owner = spot->Owner(); owner && owner->Tweener().GetExistingTweens(m_tweenCount).empty())
+        if (PtdObject* owner = spot->Owner();
+            owner && owner->Tweener().GetExistingTweens(m_tweenCount).empty())
             AuthoredFault(*this, "m_tweenCount",
                           "spot " + spot->GetNode().Path() + " has no tween \"" + m_tweenCount +
                               "\"; it counts without one");
@@ -33,13 +34,16 @@ void PtdDragCounter::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
 void PtdDragCounter::OnSwiping(const UI::SwipeEventData& ev) {
     if (m_lockSwipe || m_done) return;
     PtdDraggable::OnSwiping(ev);
+    // only a tool the finger is moving paints: not one switched off, nor one
+    // gliding home while a finger swipes it
     const Platform::Node* check = m_checkArea.Get();
-    if (!check) return;
+    if (!HasDragged() || !check) return;
     const Box area = RectExtensions::RectAgainstRoot(check->GetRect());
     bool anyCounted = false;
     for (const Platform::Ref<PtdDragCounterReceiver>& target : m_targets) {
         PtdDragCounterReceiver* spot = target.Get();
-        if (!spot || !RectExt::Intersects(RectExtensions::RectAgainstRoot(spot->Area().GetRect()), area)) continue;
+        if (!spot || !RectExt::Intersects(RectExtensions::RectAgainstRoot(spot->Area().GetRect()), area))
+            continue;
         bool counted = false;
         spot->IncCounter(m_tweenCount, counted);
         anyCounted = anyCounted || counted;
@@ -52,8 +56,9 @@ void PtdDragCounter::OnEndSwipe(const UI::SwipeEventData& ev) {
 }
 
 void PtdDragCounter::OnCounterDone() {
-    if (!std::all_of(m_targets.begin(), m_targets.end(),
-                     [](const Platform::Ref<PtdDragCounterReceiver>& spot) { return !spot || spot->IsDone(); }))
+    if (!std::all_of(
+            m_targets.begin(), m_targets.end(),
+            [](const Platform::Ref<PtdDragCounterReceiver>& spot) { return !spot || spot->IsDone(); }))
         return;
     m_done = true;
     BroadcastEvent(m_onAllCounterDoneEv);

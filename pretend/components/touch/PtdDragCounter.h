@@ -30,7 +30,8 @@ public:
     std::string m_tweenCount;
     // played once for a drag event in which some spot counted
     std::vector<Audio::SfxData> m_sfxs;
-    PLATFORM_FIELDS_BASE(PtdDragCounter, PtdDragSnapBack, m_onAllCounterDoneEv, m_targets, m_tweenCount, m_sfxs)
+    PLATFORM_FIELDS_BASE(PtdDragCounter, PtdDragSnapBack, m_onAllCounterDoneEv, m_targets, m_tweenCount,
+                         m_sfxs)
 
 protected:
     void OnSwiping(const UI::SwipeEventData& ev) override;

@@ -6,7 +6,8 @@
 
 namespace Pavrel::Pretend {
 
-void PtdDragCounterReceiver::InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) {
+void PtdDragCounterReceiver::InitComponent(Core::ISceneStarter& sceneStarter,
+                                           IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_counter = 0;
     // a spot that can never be touched enough counts as full from the start
@@ -36,7 +37,8 @@ void PtdDragCounterReceiver::IncCounter(const std::string& tweenName, bool& isPl
     ++m_counter;
     m_isPlaying = true;
     isPlayCountSfx = true;
-    if (!owner->Tweener().PlayExistingTween({std::string_view(tweenName)}, [this] { OnCounted(); })) OnCounted();
+    if (!owner->Tweener().PlayExistingTween({std::string_view(tweenName)}, [this] { OnCounted(); }))
+        OnCounted();
 }
 
 void PtdDragCounterReceiver::OnCounted() {

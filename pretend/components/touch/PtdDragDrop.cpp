@@ -50,8 +50,8 @@ void PtdDragDrop::ReturnHome() {
     PtdObject* owner = Owner();
     if (!owner) return;
     m_snapBackTween = std::make_unique<Tween::CTweenMove>(owner->RootTransform().GetNode(), m_originPos,
-                                                          std::max(m_snapBackDuration, 0.0f), Tween::Easing::Linear,
-                                                          Tween::TargetType::Rect);
+                                                          std::max(m_snapBackDuration, 0.0f),
+                                                          Tween::Easing::Linear, Tween::TargetType::Rect);
     m_snapBackTween->Start();
     owner->IsInAction = true;
 }

@@ -28,9 +28,10 @@ public:
     BaseSenderEv m_onIncrementedWithNumberEv;
     bool m_hasResetCounterEv = false;
     BaseReceiverEv m_onResetCounterEv;
-    PLATFORM_FIELDS_BASE(PtdDragStay, PtdDraggable, m_target, m_onCollidingTweenId, m_maxCount, m_hasExceedMaxEv,
-                         m_onExceedMaxEv, m_hasCounterEv, m_onIncrementedEv, m_hasCounterWithNumberEv,
-                         m_onIncrementedWithNumberEv, m_hasResetCounterEv, m_onResetCounterEv)
+    PLATFORM_FIELDS_BASE(PtdDragStay, PtdDraggable, m_target, m_onCollidingTweenId, m_maxCount,
+                         m_hasExceedMaxEv, m_onExceedMaxEv, m_hasCounterEv, m_onIncrementedEv,
+                         m_hasCounterWithNumberEv, m_onIncrementedWithNumberEv, m_hasResetCounterEv,
+                         m_onResetCounterEv)
 
 protected:
     void OnSwiping(const UI::SwipeEventData& ev) override;

@@ -4,8 +4,8 @@
 #include "platform/Rect.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/components/sound/SfxManagerLookup.h"
 #include "pretend/components/touch/AuthoredFault.h"
-#include "pretend/components/touch/SfxLookup.h"
 #include "ui/CGestureHandler.h"
 #include "util/RectExtensions.h"
 

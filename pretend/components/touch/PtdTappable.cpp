@@ -4,8 +4,8 @@
 
 #include "audio/SfxManager.h"
 #include "pretend/PtdObject.h"
+#include "pretend/components/sound/SfxManagerLookup.h"
 #include "pretend/components/touch/AuthoredFault.h"
-#include "pretend/components/touch/SfxLookup.h"
 #include "pretend/save/SaveKeys.h"
 #include "ui/CGestureHandler.h"
 

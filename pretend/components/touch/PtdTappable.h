@@ -37,8 +37,8 @@ public:
     // seconds during which taps after an accepted one are ignored
     float m_delayTapTime = 0.0f;
     ResizeableImage m_tapArea;
-    PLATFORM_FIELDS_BASE(PtdTappable, PtdComponentActive, m_tapData, m_startIdx, m_isPuzzleable, m_puzzleableIdx,
-                         m_hasNextTapDelay, m_delayTapTime, m_tapArea)
+    PLATFORM_FIELDS_BASE(PtdTappable, PtdComponentActive, m_tapData, m_startIdx, m_isPuzzleable,
+                         m_puzzleableIdx, m_hasNextTapDelay, m_delayTapTime, m_tapArea)
 
 private:
     void OnTap(Platform::Vec2 pos);

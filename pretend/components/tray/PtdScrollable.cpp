@@ -16,16 +16,19 @@ void PtdScrollable::InitComponent(Core::ISceneStarter& sceneStarter, IGameContro
     PtdComponentBase::InitComponent(sceneStarter, gameController);
     m_gestureHandler = std::make_unique<UI::CGestureHandler>(GetNode());
     m_gestureHandler->SetDraggable();
-    m_gestureHandler->OnStartSwipeListeners.Add(this, [this](const UI::SwipeEventData& ev) { OnBeginScroll(ev); });
+    m_gestureHandler->OnStartSwipeListeners.Add(this,
+                                                [this](const UI::SwipeEventData& ev) { OnBeginScroll(ev); });
     m_gestureHandler->OnSwipingListeners.Add(this, [this](const UI::SwipeEventData& ev) { OnScroll(ev); });
-    m_gestureHandler->OnEndSwipeListeners.Add(this, [this](const UI::SwipeEventData& ev) { OnEndScroll(ev); });
+    m_gestureHandler->OnEndSwipeListeners.Add(this,
+                                              [this](const UI::SwipeEventData& ev) { OnEndScroll(ev); });
 
     if (!m_isChildBlock) {
         std::vector<PtdObject*> objects;
         GetNode().CollectBehaviours(objects, true);
         for (PtdObject* object : objects)
             // the tray's own node already reaches the tray through its handler
-            if (&object->GetNode() != &GetNode()) m_cells.push_back(std::make_unique<ScrollableCell>(*this, *object));
+            if (&object->GetNode() != &GetNode())
+                m_cells.push_back(std::make_unique<ScrollableCell>(*this, *object));
     }
 
     if (m_limit.x > m_limit.y)

@@ -5,9 +5,9 @@
 
 #include "platform/Fields.h"
 #include "platform/Math.h"
-#include "pretend/components/tray/ScrollableCell.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentBase.h"
+#include "pretend/components/tray/ScrollableCell.h"
 #include "ui/CScrollable.h"
 #include "ui/SwipeEventData.h"
 

@@ -28,7 +28,8 @@ void ScrollableCell::AddListeners() {
     m_isListenerAdded = true;
     UI::CGestureHandler& gestures = *object->Gestures();
     PtdScrollable* tray = m_container;
-    gestures.OnStartSwipeListeners.Add(tray, [tray](const UI::SwipeEventData& ev) { tray->OnBeginScroll(ev); });
+    gestures.OnStartSwipeListeners.Add(tray,
+                                       [tray](const UI::SwipeEventData& ev) { tray->OnBeginScroll(ev); });
     gestures.OnSwipingListeners.Add(tray, [tray](const UI::SwipeEventData& ev) { tray->OnScroll(ev); });
     gestures.OnEndSwipeListeners.Add(tray, [tray](const UI::SwipeEventData& ev) { tray->OnEndScroll(ev); });
 }

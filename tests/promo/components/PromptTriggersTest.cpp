@@ -1,9 +1,9 @@
 // The prompt triggers in a pretend scene: events from a probe object reach the
 // rate counter, the rate prompt and the cross-promotion pop-up.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "core/PavrelEngine.h"
 #include "pretend/events/BaseSenderEv.h"
@@ -33,7 +33,8 @@ protected:
         Platform::Node* kid = m_engine->ActiveScene().Find("Canvas/Main/kid");
         ASSERT_NE(kid, nullptr);
         PretendTesting::Calls().clear();
-        kid->GetBehaviour<PretendTesting::ProbeComponent>()->Send(Pavrel::Pretend::BaseSenderEv{"kid", eventId});
+        kid->GetBehaviour<PretendTesting::ProbeComponent>()->Send(
+            Pavrel::Pretend::BaseSenderEv{"kid", eventId});
         RunFrames(1);
     }
     int Count() const {

@@ -119,7 +119,7 @@ TEST_P(AtlasIndex, ServesThePagesOrFallsBackToThePictureFiles) {
     std::ofstream(content / "sprites/f/dot.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     std::string error;
-    ASSERT_TRUE(Tools::PackFolder(content / "sprites", "f", content / "atlases", 64, error)) << error;
+    ASSERT_TRUE(Tools::PackFolders(content / "sprites", {"f"}, content / "atlases", 64, error)) << error;
     if (!GetParam().second.empty()) std::ofstream(content / "atlases/f.json") << GetParam().second;
 
     Resources res(content);
@@ -128,7 +128,7 @@ TEST_P(AtlasIndex, ServesThePagesOrFallsBackToThePictureFiles) {
     EXPECT_EQ(dot->width, 12);
     EXPECT_EQ(dot->height, 10);
     const bool broken = !GetParam().second.empty();
-    EXPECT_EQ(dot->sheet->file.filename(), broken ? "dot.png" : "f-0.png");
+    EXPECT_EQ(dot->sheet->file.filename(), broken ? "dot.png" : "page-0.png");
     EXPECT_EQ(dot->region.w, broken ? 12 : 9);
     EXPECT_EQ(LogHas(LogLevel::Error, "atlas"), broken);
 }
@@ -142,8 +142,63 @@ INSTANTIATE_TEST_SUITE_P(
                                             R"({"pages":[{"file":"../x.png","width":8,"height":8}],"sprites":{}})"},
         std::pair<const char*, std::string>{
             "BlockOutsideItsPage",
-            R"({"pages":[{"file":"f-0.png","width":8,"height":8}],"sprites":{"dot":{"page":0,"x":4,"y":0,"w":9,"h":8,"trimX":0,"trimY":0,"width":12,"height":10}}})"},
+            R"({"pages":[{"file":"page-0.png","width":8,"height":8}],"sprites":{"dot":{"page":0,"x":4,"y":0,"w":9,"h":8,"trimX":0,"trimY":0,"width":12,"height":10}}})"},
         std::pair<const char*, std::string>{
             "NoSuchPage",
             R"({"pages":[],"sprites":{"dot":{"page":1,"x":0,"y":0,"w":1,"h":1,"trimX":0,"trimY":0,"width":12,"height":10}}})"}),
     [](const auto& info) { return std::string(info.param.first); });
+
+// Pictures a scene shows first share pages with nothing else, so a scene
+// uploads little it does not show; the build list's order decides.
+TEST(ScenePages, PicturesOfEachSceneKeepToTheirOwnPages) {
+    Testing::TempFolder folder;
+    std::ofstream(folder.Path() / "build.json") << R"({ "scenes": ["first", "second"] })";
+    std::ofstream(folder.Path() / "first.json")
+        << R"({ "nodes": [ { "image": { "sprite": "f/a" }, "children": [ { "image": { "sprite": "f/c" } } ] } ] })";
+    std::ofstream(folder.Path() / "second.json")
+        << R"({ "nodes": [ { "behaviours": [ { "sprite": "f/b" } ] }, { "image": { "sprite": "f/a" } } ] })";
+    auto scenes = Tools::SceneSprites(folder.Path());
+    ASSERT_EQ(scenes.size(), 2u);
+    for (auto& names : scenes) std::sort(names.begin(), names.end());
+    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/c"}));
+    EXPECT_EQ(scenes[1], (std::vector<std::string>{"f/a", "f/b"}));
+
+    const std::vector<PackInput> inputs = {Picture("a", 10, 10, 0, 0, 10, 10), Picture("b", 10, 10, 0, 0, 10, 10),
+                                           Picture("c", 10, 10, 0, 0, 10, 10), Picture("d", 10, 10, 0, 0, 10, 10)};
+    // a and c first shown by the first scene, b by the second, d by none
+    const Tools::PackedAtlas atlas = Tools::PackSprites("f", inputs, 256, {0, 1, 0, 2});
+    ASSERT_EQ(atlas.index.pages.size(), 3u);
+    const auto& s = atlas.index.sprites;
+    EXPECT_EQ(s.at("a").page, s.at("c").page);
+    EXPECT_NE(s.at("a").page, s.at("b").page);
+    EXPECT_NE(s.at("b").page, s.at("d").page);
+    EXPECT_NE(s.at("a").page, s.at("d").page);
+}
+
+// A scene's pictures from two folders land on one page, which both folders'
+// indexes name and the sprites share as one sheet (one texture); the rest of
+// each folder keeps to pages of its own.
+TEST(ScenePages, AScenesPicturesShareOneSheetAcrossFolders) {
+    Log::SetEcho(false);
+    Testing::TempFolder content;
+    const auto write = [&](const std::string& name) {
+        const PackInput in = Picture(name, 12, 12, 0, 0, 12, 12);
+        const auto png = EncodePng(in.rgba.data(), in.width, in.height, PngPixels::Rgba);
+        std::filesystem::create_directories((content.Path() / "sprites" / name).parent_path());
+        std::ofstream(content.Path() / "sprites" / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    };
+    for (const char* name : {"a/shown", "a/later", "b/shown", "b/later"}) write(name);
+    std::string error;
+    ASSERT_TRUE(Tools::PackFolders(content.Path() / "sprites", {"a", "b"}, content.Path() / "atlases", 256, error,
+                                   {{"a/shown", "b/shown"}}))
+        << error;
+    Resources res(content.Path());
+    const SpritePtr a = res.GetSprite("a/shown"), b = res.GetSprite("b/shown");
+    const SpritePtr aLater = res.GetSprite("a/later"), bLater = res.GetSprite("b/later");
+    ASSERT_TRUE(a && b && aLater && bLater);
+    EXPECT_EQ(a->sheet, b->sheet);
+    EXPECT_NE(aLater->sheet, a->sheet);
+    EXPECT_NE(aLater->sheet, bLater->sheet);
+    EXPECT_EQ(a->width, 12);
+}

@@ -24,7 +24,9 @@ protected:
         Comp<PretendTesting::ProbeComponent>("sender").Send(BaseSenderEv("sender", eventId));
     }
     Vec2 At(std::string_view path) const { return NodeAt(path).GetRect().AnchoredPosition(); }
-    static size_t Heard(const std::string& eventId) { return CallsStarting("ear.got:" + eventId + "@").size(); }
+    static size_t Heard(const std::string& eventId) {
+        return CallsStarting("ear.got:" + eventId + "@").size();
+    }
 };
 
 TEST_F(Arrange, ARowIsCentredOnItsNodeInTheOrderOfThePlacesBeforeAndGlidesThereLinearly) {

@@ -28,7 +28,8 @@ protected:
     // Event ids the ear heard.
     static std::vector<std::string> Heard() {
         std::vector<std::string> ids;
-        for (const std::string& call : CallsStarting("ear.got:")) ids.push_back(call.substr(8, call.find('@') - 8));
+        for (const std::string& call : CallsStarting("ear.got:"))
+            ids.push_back(call.substr(8, call.find('@') - 8));
         return ids;
     }
     // Runs frames until the strip stops; the number of frames it moved.

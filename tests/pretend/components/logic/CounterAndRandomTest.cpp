@@ -76,8 +76,9 @@ TEST_F(Counting, RandomNumbersStayWithinTheirInclusiveRange) {
         for (const std::string& heard : Send("roll")) seen.insert(heard);
     EXPECT_EQ(seen, (std::set<std::string>{"rolled_1", "rolled_2", "rolled_3"}))
         << "the wrongly ordered range of baddice sends nothing";
-    EXPECT_TRUE(LogHas(Platform::LogLevel::Error,
-                       "counting: Canvas/Main/baddice: m_randomNumberEvs[0].m_onRandomNumberEv.m_minNumber:"));
+    EXPECT_TRUE(
+        LogHas(Platform::LogLevel::Error,
+               "counting: Canvas/Main/baddice: m_randomNumberEvs[0].m_onRandomNumberEv.m_minNumber:"));
 }
 
 TEST_F(Counting, TheStartDrawIsSentAtSceneStartOnlyByActiveComponents) {

@@ -22,7 +22,9 @@ protected:
     void Send(const std::string& eventId) const {
         Comp<PretendTesting::ProbeComponent>("sender").Send(BaseSenderEv("sender", eventId));
     }
-    static size_t Heard(const std::string& eventId) { return CallsStarting("ear.got:" + eventId + "@").size(); }
+    static size_t Heard(const std::string& eventId) {
+        return CallsStarting("ear.got:" + eventId + "@").size();
+    }
     // Leaves for the scene (the persisters save on the way): the load ends one
     // frame, the scene starts in the next.
     void GoTo(const std::string& scene) {
@@ -133,8 +135,8 @@ TEST_P(HostileRecords, ACountThatIsNotAnInt32CountsAsAbsent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileRecords,
-                         ::testing::Values(HostileCase{"many"}, HostileCase{"99999999999"}, HostileCase{"7.5"},
-                                           HostileCase{""}, HostileCase{"-"}),
+                         ::testing::Values(HostileCase{"many"}, HostileCase{"99999999999"},
+                                           HostileCase{"7.5"}, HostileCase{""}, HostileCase{"-"}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Records, AProcessedMarkThatIsNotAnIntegerIsReplacedSoTheThresholdFiresOnce) {

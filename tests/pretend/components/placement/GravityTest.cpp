@@ -6,8 +6,8 @@
 #include "pretend/components/placement/PtdGravityable.h"
 #include "tests/pretend/components/touch/TouchPlay.h"
 
-using PretendTesting::Calls;
 using Platform::Vec2;
+using PretendTesting::Calls;
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::ElementsAre;
-using Platform::Vec2;
 
 namespace {
 
@@ -51,8 +51,9 @@ TEST_F(MoveDestroy, AChildAddedLaterStartsFromTheLegNearestToIt) {
 }
 
 TEST_F(MoveDestroy, APathWithoutPointsIsAnAuthoringError) {
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
-                             "move: Canvas/Main/stuck_belt: m_pointReferences: a path needs at least two points"));
+    EXPECT_TRUE(
+        HasExactLine(Platform::LogLevel::Error,
+                     "move: Canvas/Main/stuck_belt: m_pointReferences: a path needs at least two points"));
 }
 
 TEST_F(MoveDestroy, ADestroyerDrawsTheObjectInAndARespawnGrowsItBackAtHome) {

@@ -5,9 +5,9 @@
 
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::ElementsAre;
-using Platform::Vec2;
 
 namespace {
 
@@ -20,7 +20,9 @@ protected:
         Load("stick");
         Calls().clear();
     }
-    void SendFromEar(const std::string& eventId) { Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId)); }
+    void SendFromEar(const std::string& eventId) {
+        Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId));
+    }
     std::string Saved(std::string_view id, std::string_view key) {
         std::string value;
         return Obj(id).ObjectData()->TryGetString(key, value) ? value : "(none)";
@@ -109,6 +111,27 @@ TEST_F(StickAttach, AStuckToppingIsBackOnTheCakeInTheNextRun) {
 TEST_F(StickAttach, AnAttachRecordWithoutAnAreaIsAnAuthoringError) {
     EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
                              "stick: Canvas/Main/broken: m_attachEvs[0].m_parentArea: no area to hang into"));
+}
+
+}  // namespace
+
+namespace {
+
+// A tart whose own stick component takes the figs dropped on its top area.
+TEST_F(StickAttach, AStickOnTheLandingObjectPlacesEachDroppedObjectAndKeepsItInItsRecord) {
+    DragTo({-220, 100}, {-190, -330});
+    DragTo({-80, 100}, {-110, -330});
+    EXPECT_EQ(ParentNode("fig_1"), &NodeAt("Canvas/Main/tart/top")) << "the first slide was finished";
+    EXPECT_FALSE(Obj("fig_1").IsInAction);
+    EXPECT_TRUE(Obj("fig_2").IsInAction);
+    RunFrames(61);
+    EXPECT_EQ(ParentNode("fig_2"), &NodeAt("Canvas/Main/tart/top"));
+    EXPECT_FALSE(Obj("fig_2").IsInAction);
+    EXPECT_FALSE(Obj("tart").IsInAction);
+    EXPECT_EQ(Saved("fig_1", "collider_area"), "tart_top");
+    EXPECT_EQ(Saved("fig_2", "collider_area"), "tart_top");
+    EXPECT_EQ(Saved("tart", "collider_area"), "(none)");
+    EXPECT_THAT(CallsStarting("ear.got:fig_in"), ElementsAre("ear.got:fig_in@Global", "ear.got:fig_in@Global"));
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::ElementsAre;
-using Platform::Vec2;
 
 namespace {
 
@@ -18,7 +18,9 @@ protected:
         Load("counter");
         Calls().clear();
     }
-    void SendFromEar(const std::string& eventId) { Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId)); }
+    void SendFromEar(const std::string& eventId) {
+        Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId));
+    }
     // One stroke from the brush's home over the spot at `x`, back home after it.
     void Stroke(float x) {
         DragTo({-200, 0}, {x + 6, 200});
@@ -37,7 +39,8 @@ TEST_F(DragCounter, FourStrokesFillBothSpotsAndTheLaterTweenEndSendsTheCompletio
     DragTo({-200, 0}, {106, 200});
     EXPECT_THAT(Heard(), ElementsAre("ear.got:brush_up@Global")) << "the completion waits for the tween";
     RunFrames(20);
-    EXPECT_THAT(Heard(), ElementsAre("ear.got:brush_up@Global", "ear.got:right_full@Global", "ear.got:painted@Global"));
+    EXPECT_THAT(Heard(), ElementsAre("ear.got:brush_up@Global", "ear.got:right_full@Global",
+                                     "ear.got:painted@Global"));
 }
 
 TEST_F(DragCounter, HeldOverASpotItCountsOncePerTweenRun) {
@@ -84,12 +87,27 @@ TEST_F(DragCounter, AResetEmptiesOnlyItsSpotAndTheToolWorksAgain) {
     Calls().clear();
     SendFromEar("clean_left");
     Stroke(100);
-    EXPECT_THAT(Heard(), ElementsAre("ear.got:clean_left@Internal", "ear.got:brush_up@Global")) << "right stays full";
+    EXPECT_THAT(Heard(), ElementsAre("ear.got:clean_left@Internal", "ear.got:brush_up@Global"))
+        << "right stays full";
     Calls().clear();
     Stroke(-60);
     Stroke(-60);
-    EXPECT_THAT(Heard(), ElementsAre("ear.got:brush_up@Global", "ear.got:brush_up@Global", "ear.got:left_full@Global",
-                                     "ear.got:painted@Global"));
+    EXPECT_THAT(Heard(), ElementsAre("ear.got:brush_up@Global", "ear.got:brush_up@Global",
+                                     "ear.got:left_full@Global", "ear.got:painted@Global"));
+}
+
+TEST_F(DragCounter, ASwitchedOffToolNeitherMovesNorPaints) {
+    SendFromEar("brush_off");
+    Grab({-200, 0}, {0, 1});
+    for (float y = 30; y <= 200; y += 30) MoveTo({-200, y});
+    for (float x = -170; x <= 100; x += 30) MoveTo({x, 200});
+    EXPECT_EQ(PosOf("brush"), (Vec2{-200, 0}));
+    Release({100, 200});
+    RunFrames(20);
+    Stroke(-60);
+    Stroke(100);
+    EXPECT_THAT(CallsStarting("ear.got:left_full"), ElementsAre());
+    EXPECT_THAT(CallsStarting("ear.got:right_full"), ElementsAre());
 }
 
 TEST_F(DragCounter, ASpotThatNeedsNoCountIsAnAuthoringError) {

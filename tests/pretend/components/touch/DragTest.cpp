@@ -6,11 +6,11 @@
 #include "platform/WindowInput.h"
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
-using Platform::Vec2;
 
 namespace {
 
@@ -21,7 +21,9 @@ protected:
         Load("drag");
         Calls().clear();
     }
-    void SendFromEar(const std::string& eventId) { Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId)); }
+    void SendFromEar(const std::string& eventId) {
+        Comp("ear").Send(Pavrel::Pretend::BaseSenderEv("ear", eventId));
+    }
     static void ExpectNear(Vec2 actual, Vec2 expected) {
         EXPECT_NEAR(actual.x, expected.x, 0.01f);
         EXPECT_NEAR(actual.y, expected.y, 0.01f);
@@ -172,10 +174,12 @@ TEST_F(Drags, RubsCountOnePerTweenRunUpToTheMaximumAndAResetStartsAgain) {
 }
 
 TEST_F(Drags, MissingTargetsAndTweensAreAuthoringErrorsAndThoseObjectsDoNotMove) {
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error, "drag: Canvas/Main/lost: m_dropTarget: no drop target rect"));
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
-                             "drag: Canvas/Main/blind: m_onCollidingTweenId: the target has no tween \"tw_none\" "
-                             "to play on a rub"));
+    EXPECT_TRUE(
+        HasExactLine(Platform::LogLevel::Error, "drag: Canvas/Main/lost: m_dropTarget: no drop target rect"));
+    EXPECT_TRUE(
+        HasExactLine(Platform::LogLevel::Error,
+                     "drag: Canvas/Main/blind: m_onCollidingTweenId: the target has no tween \"tw_none\" "
+                     "to play on a rub"));
     DragTo({200, 50}, {200, 120});
     DragTo({200, -30}, {150, -30});
     EXPECT_EQ(PosOf("lost"), (Vec2{200, 50}));
@@ -211,6 +215,18 @@ TEST_F(Drags, TheWindowLosingTheFocusMidDragEndsItAsAReleaseWhereTheMouseWas) {
     RunFrames(1);
     EXPECT_FALSE(Obj("crate").IsInAction);
     EXPECT_THAT(Heard(), ElementsAre("ear.got:lift@Global", "ear.got:put@Global"));
+}
+
+TEST_F(Drags, AnObjectHiddenMidDragIsLetGoAtTheRelease) {
+    Grab({-150, 350});
+    MoveTo({-100, 350});
+    Obj("crate").GetNode().SetActive(false);
+    Release({-100, 350});
+    EXPECT_FALSE(Obj("crate").IsInAction);
+    Obj("crate").GetNode().SetActive(true);
+    const Vec2 at = PosOf("crate");
+    DragTo(at, at + Vec2{0, -60});
+    EXPECT_LT(PosOf("crate").y, at.y - 40) << "it can be picked up again";
 }
 
 TEST_F(Drags, EachFingerDragsItsOwnObjectAndASecondFingerCannotTakeOne) {

@@ -8,10 +8,10 @@
 #include "pretend/save/PtdPersister.h"
 #include "tests/pretend/components/touch/TouchPlay.h"
 
+using Platform::Vec2;
 using PretendTesting::Calls;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using Platform::Vec2;
 
 namespace {
 
@@ -57,16 +57,23 @@ TEST_P(TapCycles, EachTapSendsTheNextStepAndSavesIt) {
     EXPECT_THAT(saved, ElementsAreArray(c.saved));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartIndex, TapCycles,
-    ::testing::Values(
-        CycleCase{"bell", -200, {"ear.got:bell1@Global", "ear.got:bell2@Global", "ear.got:bell0@Global", "ear.got:bell1@Global"},
-                  {"1", "2", "0", "1"}},
-        // beyond the cycle: the last step counts as shown
-        CycleCase{"late", -100, {"ear.got:late0@Global", "ear.got:late1@Global", "ear.got:late2@Global", "ear.got:late0@Global"},
-                  {"0", "1", "2", "0"}},
-        CycleCase{"fresh", 0, {"ear.got:fresh0@Global", "ear.got:fresh1@Global", "ear.got:fresh2@Global", "ear.got:fresh0@Global"},
-                  {"0", "1", "2", "0"}}));
+INSTANTIATE_TEST_SUITE_P(StartIndex, TapCycles,
+                         ::testing::Values(CycleCase{"bell",
+                                                     -200,
+                                                     {"ear.got:bell1@Global", "ear.got:bell2@Global",
+                                                      "ear.got:bell0@Global", "ear.got:bell1@Global"},
+                                                     {"1", "2", "0", "1"}},
+                                           // beyond the cycle: the last step counts as shown
+                                           CycleCase{"late",
+                                                     -100,
+                                                     {"ear.got:late0@Global", "ear.got:late1@Global",
+                                                      "ear.got:late2@Global", "ear.got:late0@Global"},
+                                                     {"0", "1", "2", "0"}},
+                                           CycleCase{"fresh",
+                                                     0,
+                                                     {"ear.got:fresh0@Global", "ear.got:fresh1@Global",
+                                                      "ear.got:fresh2@Global", "ear.got:fresh0@Global"},
+                                                     {"0", "1", "2", "0"}}));
 
 TEST_F(TapPress, TapsDuringTheDelayAreIgnoredAndNotCounted) {
     TapAt({100, 400});
@@ -107,7 +114,8 @@ TEST_F(TapPress, ASmallItemIsTouchedThroughItsEnlargedArea) {
 }
 
 TEST_F(TapPress, AnEmptyCycleIsAnAuthoringErrorAndTheItemDoesNothing) {
-    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error, "touch: Canvas/Main/mute: m_tapData: the tap cycle has no steps"));
+    EXPECT_TRUE(HasExactLine(Platform::LogLevel::Error,
+                             "touch: Canvas/Main/mute: m_tapData: the tap cycle has no steps"));
     TapAt({0, 100});
     EXPECT_TRUE(Heard().empty());
 }
@@ -141,14 +149,13 @@ TEST_P(Holds, SendTheHoldEventsAsTheTimerRuns) {
     EXPECT_EQ(longs, c.longEvents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timers, Holds,
-    ::testing::Values(HoldCase{-200, "held", {2.5f}, 2},
-                      // each hold starts again from 0
-                      HoldCase{-200, "held", {0.6f, 0.6f}, 0},
-                      // added up: passes 1 s once during the second hold, never again
-                      HoldCase{0, "summed", {0.6f, 0.6f, 3.0f}, 1},
-                      HoldCase{200, "summed_again", {0.6f, 0.6f, 2.0f}, 3}));
+INSTANTIATE_TEST_SUITE_P(Timers, Holds,
+                         ::testing::Values(HoldCase{-200, "held", {2.5f}, 2},
+                                           // each hold starts again from 0
+                                           HoldCase{-200, "held", {0.6f, 0.6f}, 0},
+                                           // added up: passes 1 s once during the second hold, never again
+                                           HoldCase{0, "summed", {0.6f, 0.6f, 3.0f}, 1},
+                                           HoldCase{200, "summed_again", {0.6f, 0.6f, 2.0f}, 3}));
 
 TEST_F(TapPress, TapsOnAPressableAndPressesOnATappableRaiseNothingElse) {
     TapAt({-200, 250});

@@ -29,8 +29,12 @@ protected:
         Finger(Platform::RawPointer::Type::Move, begun, finger);
         return begun;
     }
-    void MoveTo(Platform::Vec2 canvas, int finger = 0) { Finger(Platform::RawPointer::Type::Move, canvas, finger); }
-    void Release(Platform::Vec2 canvas, int finger = 0) { Finger(Platform::RawPointer::Type::Up, canvas, finger); }
+    void MoveTo(Platform::Vec2 canvas, int finger = 0) {
+        Finger(Platform::RawPointer::Type::Move, canvas, finger);
+    }
+    void Release(Platform::Vec2 canvas, int finger = 0) {
+        Finger(Platform::RawPointer::Type::Up, canvas, finger);
+    }
     // Grabs at `from`, moves to `to` in steps of at most 30 units (the first one
     // past the swipe circle), and lets go there.
     void DragTo(Platform::Vec2 from, Platform::Vec2 to, int finger = 0) {

@@ -11,7 +11,7 @@ namespace {
 // tray.json on a 540 x 960 screen: a tray 1400 wide across the middle (x limits
 // -800 ... 0) holding cherry (screen x 70, no drag), star (270, drag and stay) and
 // heart (470, drag and snap back); a shelf at y 180 whose candle (270) may not
-// scroll it.
+// scroll it; a crate at y 880 with its limits the wrong way round.
 class Tray : public PretendTesting::ScenePlay {
 protected:
     void SetUp() override {
@@ -26,7 +26,8 @@ protected:
 TEST_F(Tray, ASwipeOnTheBackgroundScrollsTheTrayWithAGlideWithinItsLimits) {
     Drag({170, 480}, {20, 480}, 3);
     const float released = TrayX();
-    EXPECT_NEAR(released, -100.0f, 5.0f) << "the first move begins the drag, the other two move the tray, each once";
+    EXPECT_NEAR(released, -100.0f, 5.0f)
+        << "the first move begins the drag, the other two move the tray, each once";
     Settle();
     EXPECT_LT(TrayX(), released) << "it glides on";
     // starting where the tray still is when it nears its end
@@ -85,6 +86,13 @@ TEST_F(Tray, AChildBlockedTrayScrollsOnlyFromItsOwnBackground) {
     EXPECT_LT(Obj("candle").RootTransform().Position().x, 270.0f) << "the candle's own drag moved it";
     Drag({170, 180}, {20, 180}, 3);
     EXPECT_NEAR(ShelfX(), -100.0f, 5.0f);
+}
+
+TEST_F(Tray, LimitsTheWrongWayRoundAreReportedAndTheTrayStaysPut) {
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "tray: Canvas/Main/crate: m_limit:"));
+    Drag({170, 880}, {20, 880}, 4);
+    Settle();
+    EXPECT_EQ(NodeAt("Canvas/Main/crate").GetRect().AnchoredPosition().x, 0.0f);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #pragma once
+#include <httplib.h>
+
 #include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include <httplib.h>
-
-namespace PromoTesting {
+namespace Testing {
 
 // What the server answers for one path.
 struct Answer {
@@ -15,8 +15,10 @@ struct Answer {
     std::string body;
     // holds the answer back until the server stops (at most kStallLimitMs)
     bool stall = false;
-    // streams this many bytes instead of `body` (a body far beyond any cap)
+    // streams this many bytes instead of `body`, without announcing the length
     size_t endlessBytes = 0;
+    // answers 302 to this address instead
+    std::string redirectTo;
 };
 
 // An HTTP server on 127.0.0.1 at a free port, started and stopped by the test.
@@ -47,4 +49,4 @@ private:
     std::map<std::string, int> m_hits;
 };
 
-}  // namespace PromoTesting
+}  // namespace Testing
