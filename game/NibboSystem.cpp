@@ -4,6 +4,7 @@
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
 #include "platform/Log.h"
+#include "promo/crosspromo/CrossPromoManager.h"
 #include "pretend/save/GamePersisters.h"
 #include "pretend/save/PtdPersister.h"
 
@@ -25,6 +26,9 @@ void NibboSystem::StartSystem(Core::PavrelEngine& gameEngine) {
         // change and would sound under the menu track all game long.
         if (!m_isUsingOneBGM && !m_sfxManager->IsSoundPlaying(m_bgmGame)) PlayEndless(m_bgmGame);
     }
+    // the cross-promotion pop-up counts as an advert: this game shows none
+    m_crossPromoManager = gameEngine.GetSystem<CrossPromo::CrossPromoManager>();
+    if (m_crossPromoManager) m_crossPromoManager->SetAdsStatus(false);
     StartRoutine(AdStartup());
 }
 

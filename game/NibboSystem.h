@@ -15,6 +15,9 @@ class GamePersisters;
 namespace Pavrel::Pretend {
 class PtdPersister;
 }
+namespace CrossPromo {
+class CrossPromoManager;
+}
 
 namespace Pavrel::Game {
 
@@ -66,6 +69,7 @@ private:
     Audio::SfxManager* m_sfxManager = nullptr;
     Serialization::GamePersisters* m_persisters = nullptr;
     Pretend::PtdPersister* m_ptdPersister = nullptr;
+    CrossPromo::CrossPromoManager* m_crossPromoManager = nullptr;
     bool m_hideInterstitialInMenu = false;
     int32_t m_currentScene = 0;
     std::string m_currentBGM;
