@@ -79,4 +79,24 @@ TEST_F(CakeSteps, ASequenceWithTooFewStepEventsSaysSoAndStillSteps) {
     EXPECT_EQ(Target("short"), "one");
 }
 
+// The game's own cake scenes: the arrow always leads to another cake.
+class CakeArrow : public GameTesting::GamePlay {
+protected:
+    void Arrow() {
+        Game().BroadcastEvent(Obj("Next"), Pavrel::Pretend::BaseSenderEv("next", "next_cake"));
+        RunFrames(2);
+    }
+};
+
+TEST_F(CakeArrow, AlwaysLeadsToAnotherCake) {
+    LoadContent("cake_round");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 4; ++i) {
+        Arrow();
+        visited.push_back(m_engine->ActiveScene().Name());
+    }
+    // one step counter for the run, each scene's own list of the other two cakes
+    EXPECT_EQ(visited, (std::vector<std::string>{"cake_square", "cake_heart", "cake_round", "cake_heart"}));
+}
+
 }  // namespace
