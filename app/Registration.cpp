@@ -20,9 +20,9 @@ void RegisterAllBehaviours() {
     Pavrel::UI::RegisterScreenBehaviours();
     Pavrel::UI::RegisterGateBehaviours();
     Pavrel::Pretend::RegisterBehaviours();
+    Pavrel::Promo::RegisterPromoBehaviours();
     Pavrel::AppPermission::RegisterPermissionBehaviours();
     Pavrel::InGameGallery::RegisterGalleryBehaviours();
-    Pavrel::Promo::RegisterPromoBehaviours();
     Pavrel::Game::RegisterBehaviours();
 }
 

@@ -9,7 +9,8 @@ namespace Pavrel::InGameGallery {
 // One picture of the gallery's index.
 struct GalleryImageData {
     GalleryImageData() = default;
-    GalleryImageData(std::string fileName, Platform::Vec2 pos) : m_fileName(std::move(fileName)), m_thumbPos(pos) {}
+    GalleryImageData(std::string fileName, Platform::Vec2 pos)
+        : m_fileName(std::move(fileName)), m_thumbPos(pos) {}
 
     // the file's name inside the gallery folder
     std::string m_fileName;

@@ -35,8 +35,10 @@ void InGameGalleryManager::InitSystem() {
 void InGameGalleryManager::StartSystem(Core::PavrelEngine& gameEngine) {
     m_gamePersisters = gameEngine.GetSystem<Serialization::GamePersisters>();
     m_persister = m_gamePersisters ? m_gamePersisters->GetPersister<InGameGalleryPersister>() : nullptr;
-    if (!m_persister) Platform::Log::Error("the gallery has no InGameGalleryPersister: pictures are not kept");
-    if (auto* audio = gameEngine.GetSystem<Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Audio::SfxManager>();
+    if (!m_persister)
+        Platform::Log::Error("the gallery has no InGameGalleryPersister: pictures are not kept");
+    if (auto* audio = gameEngine.GetSystem<Audio::AudioSystem>())
+        m_sfxManager = audio->GetManager<Audio::SfxManager>();
     if (m_view && m_persister) m_view->InitView(*this, *m_persister);
 }
 
@@ -88,8 +90,9 @@ std::string InGameGalleryManager::FreeName(const std::string& name) const {
     auto taken = [&](const std::string& candidate) {
         std::error_code ec;
         return std::filesystem::exists(m_path + candidate, ec) ||
-               std::any_of(images.begin(), images.end(),
-                           [&](const GalleryImageData& e) { return StringExt::IsEqual(e.m_fileName, candidate); });
+               std::any_of(images.begin(), images.end(), [&](const GalleryImageData& e) {
+                   return StringExt::IsEqual(e.m_fileName, candidate);
+               });
     };
     const std::string stem = name.substr(0, name.size() - 4);
     std::string candidate = name;

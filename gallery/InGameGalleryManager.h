@@ -64,8 +64,8 @@ public:
     std::string m_buttonSfx;
     std::string m_deleteSfx;
     std::string m_clickPicSfx;
-    PLATFORM_FIELDS(InGameGalleryManager, m_folderName, m_maxImage, m_ssDelay, m_view, m_buttonSfx, m_deleteSfx,
-                    m_clickPicSfx)
+    PLATFORM_FIELDS(InGameGalleryManager, m_folderName, m_maxImage, m_ssDelay, m_view, m_buttonSfx,
+                    m_deleteSfx, m_clickPicSfx)
 
 private:
     void PlayOnce(const std::string& clip);

@@ -12,7 +12,8 @@ std::string InGameGalleryPersister::GetPath() {
 
 void InGameGalleryPersister::Init(Serialization::IDataSerializer& serializer) {
     m_dataSerializer = &serializer;
-    if (std::optional<InGameGalleryPersisterData> loaded = serializer.Load<InGameGalleryPersisterData>(GetPath())) {
+    if (std::optional<InGameGalleryPersisterData> loaded =
+            serializer.Load<InGameGalleryPersisterData>(GetPath())) {
         m_data = std::move(*loaded);
         return;
     }

@@ -19,7 +19,7 @@ std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return std::nullopt;
-    const bool sane = image.width > 0 && image.height > 0 && image.width <= uint32_t(kPngMaxSide) && image.height <= uint32_t(kPngMaxSide);
+    const bool sane = image.width > 0 && image.height > 0 && image.width <= kPngMaxSide && image.height <= kPngMaxSide;
     const std::pair<int, int> wh{int(image.width), int(image.height)};
     png_image_free(&image);
     if (!sane) return std::nullopt;

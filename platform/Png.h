@@ -17,14 +17,14 @@ struct PngImage {
 // pictures larger than this per side are refused rather than allocated
 constexpr int kPngMaxSide = 8192;
 
+// Width and height from a PNG's header alone; none for anything that is not a
+// PNG or is larger than the decoder accepts.
+std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size);
+
 // Decodes PNG bytes; none with `error` set for anything that is not a sane PNG or
 // is wider or taller than `maxSide` (checked before any pixel is allocated).
 std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error = nullptr,
                                   int maxSide = kPngMaxSide);
-
-// Width and height from a PNG's header alone; none for anything that is not a
-// PNG or is larger than the decoder accepts.
-std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size);
 
 // Pixel layouts EncodePng takes: 8 bits per channel, rows top first, no padding.
 enum class PngPixels : uint8_t { Rgb = 3, Rgba = 4 };

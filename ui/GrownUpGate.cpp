@@ -57,8 +57,8 @@ void GrownUpGate::Ask(std::string address) {
     const int b = RandomIn(kMinTerm, kMaxTerm);
     m_answer = a + b;
     if (m_question && m_question->text) {
-        m_question->text->text = std::string("Grown-ups only:\nwhat is ") + kNumberWords[size_t(a)] + " plus " +
-                                 kNumberWords[size_t(b)] + "?";
+        m_question->text->text = std::string("Grown-ups only:\nwhat is ") + kNumberWords[size_t(a)] +
+                                 " plus " + kNumberWords[size_t(b)] + "?";
         ++m_question->textVersion;
     }
     // the right sum and distinct wrong ones near it, in random order

@@ -30,7 +30,8 @@ bool PtdScreenCapture::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) 
     } else if (m_inGameGallery) {
         m_inGameGallery->TakeScreenShot(m_inGalleryThumbPos);
     } else {
-        Platform::Log::Warning("a screen capture has no gallery to go to: the engine root has no InGameGalleryManager");
+        Platform::Log::Warning(
+            "a screen capture has no gallery to go to: the engine root has no InGameGalleryManager");
     }
     return true;
 }

@@ -24,7 +24,8 @@ Platform::Routine CDesktopCamera::Capture(std::string prefix) {
     while (!png->has_value()) co_await Platform::WaitFrame{};
     if ((*png)->empty()) co_return;
     const std::string base64 = Platform::Base64Encode(**png);
-    Platform::PhotoLibrary::Current().SaveScreenshot(base64, prefix + Platform::Random::NewUniqueId() + ".png");
+    Platform::PhotoLibrary::Current().SaveScreenshot(base64,
+                                                     prefix + Platform::Random::NewUniqueId() + ".png");
 }
 
 }  // namespace Pavrel::Native

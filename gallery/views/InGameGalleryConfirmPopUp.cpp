@@ -9,7 +9,8 @@ namespace {
 // units between the picture's lower edge and the pop-up's content
 constexpr float kContentGap = 200.0f;
 
-std::unique_ptr<UI::CGestureHandler> TapOn(Platform::Node* node, const void* key, std::function<void()> onTap) {
+std::unique_ptr<UI::CGestureHandler> TapOn(Platform::Node* node, const void* key,
+                                           std::function<void()> onTap) {
     if (!node) return nullptr;
     auto handler = std::make_unique<UI::CGestureHandler>(*node);
     handler->SetTappable();

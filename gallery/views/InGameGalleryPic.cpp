@@ -26,17 +26,18 @@ void InGameGalleryPic::InitPic(InGameGalleryView& controller) {
     }
 }
 
-void InGameGalleryPic::LoadImage(const std::string& path, const std::string& filename, Platform::Vec2 thumbPos,
-                                 bool clearFirst) {
+void InGameGalleryPic::LoadImage(const std::string& path, const std::string& filename,
+                                 Platform::Vec2 thumbPos, bool clearFirst) {
     if (clearFirst) ClearTexture();
     m_fileName = filename;
     m_thumbPos = thumbPos;
     const uint64_t id = ++m_loadId;
     if (!m_controller) return;
-    m_controller->Decoder().Decode(path + filename, [self = Platform::Ref<InGameGalleryPic>(this), id, filename](
-                                                        DecodedPicture picture) {
+    m_controller->Decoder().Decode(path + filename, [self = Platform::Ref<InGameGalleryPic>(this), id,
+                                                     filename](DecodedPicture picture) {
         if (!self || self->m_loadId != id) return;
-        if (!picture.sprite) Platform::Log::Warning("the gallery picture " + filename + " cannot be shown: " + picture.error);
+        if (!picture.sprite)
+            Platform::Log::Warning("the gallery picture " + filename + " cannot be shown: " + picture.error);
         self->Show(std::move(picture.sprite), picture.nativeSize);
     });
 }

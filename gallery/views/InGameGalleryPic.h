@@ -24,7 +24,8 @@ public:
 
     void InitPic(InGameGalleryView& controller);
     // Starts loading path + filename; the picture shows once decoded.
-    void LoadImage(const std::string& path, const std::string& filename, Platform::Vec2 thumbPos, bool clearFirst);
+    void LoadImage(const std::string& path, const std::string& filename, Platform::Vec2 thumbPos,
+                   bool clearFirst);
     void ClearTexture();
     // The delete button: asks the view to confirm.
     void Delete();

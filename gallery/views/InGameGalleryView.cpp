@@ -66,7 +66,8 @@ void InGameGalleryView::AdjustLayout() {
 
 void InGameGalleryView::CountPages() {
     const int32_t count = m_allImages ? int32_t(m_allImages->size()) : 0;
-    m_totalPage = count == 0 || m_totalPicsInView == 0 ? 1 : (count + m_totalPicsInView - 1) / m_totalPicsInView;
+    m_totalPage =
+        count == 0 || m_totalPicsInView == 0 ? 1 : (count + m_totalPicsInView - 1) / m_totalPicsInView;
     SetText(m_totalPageText.Get(), std::to_string(m_totalPage));
 }
 
@@ -158,8 +159,9 @@ void InGameGalleryView::Delete(InGameGalleryPic* toDeletePic) {
     if (!toDeletePic || !m_allImages) return;
     if (m_controller) m_controller->PlayDeleteSfx();
     const std::string& name = toDeletePic->GetFileName();
-    const auto it = std::find_if(m_allImages->begin(), m_allImages->end(),
-                                 [&](const GalleryImageData& e) { return StringExt::IsEqual(e.m_fileName, name); });
+    const auto it = std::find_if(m_allImages->begin(), m_allImages->end(), [&](const GalleryImageData& e) {
+        return StringExt::IsEqual(e.m_fileName, name);
+    });
     if (it != m_allImages->end()) m_allImages->erase(it);
     m_deleteFileList.push_back(name);
     CountPages();

@@ -60,8 +60,8 @@ public:
     Platform::Ref<Platform::Node> m_nextButton;
     Platform::Ref<Platform::Node> m_prevButton;
     Platform::Ref<Platform::Node> m_closeButton;
-    PLATFORM_FIELDS(InGameGalleryView, m_pics, m_bg, m_contentPlace, m_curPageText, m_totalPageText, m_zoomView,
-                    m_confirmPopup, m_nextButton, m_prevButton, m_closeButton)
+    PLATFORM_FIELDS(InGameGalleryView, m_pics, m_bg, m_contentPlace, m_curPageText, m_totalPageText,
+                    m_zoomView, m_confirmPopup, m_nextButton, m_prevButton, m_closeButton)
 
 private:
     void CountPages();

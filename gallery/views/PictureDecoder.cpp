@@ -19,7 +19,8 @@ std::vector<uint8_t> Shrink(const Platform::PngImage& image, int f, int& width, 
             for (int c = 0; c < 4; ++c) {
                 int sum = 0;
                 for (int dy = 0; dy < f; ++dy) {
-                    const uint8_t* row = image.rgba.data() + (size_t(y * f + dy) * size_t(image.width) + size_t(x * f)) * 4;
+                    const uint8_t* row =
+                        image.rgba.data() + (size_t(y * f + dy) * size_t(image.width) + size_t(x * f)) * 4;
                     for (int dx = 0; dx < f; ++dx) sum += row[dx * 4 + c];
                 }
                 out[(size_t(y) * size_t(width) + size_t(x)) * 4 + size_t(c)] = uint8_t(sum / n);
@@ -52,10 +53,22 @@ DecodedPicture PictureDecoder::DecodeFile(const std::filesystem::path& file) {
 }
 
 void PictureDecoder::Decode(std::filesystem::path file, Done done) {
-    m_worker.Post([file = std::move(file), done = std::move(done)]() mutable -> Platform::WorkerThread::Completion {
+    m_worker.Post([this, file = std::move(file),
+                   done = std::move(done)]() mutable -> Platform::WorkerThread::Completion {
         auto picture = std::make_shared<DecodedPicture>(DecodeFile(file));
-        return [picture, done = std::move(done)] { done(std::move(*picture)); };
+        // runs in Poll, on the main thread
+        return [this, picture, done = std::move(done)] {
+            m_ready.push_back([picture, done] { done(std::move(*picture)); });
+        };
     });
+}
+
+void PictureDecoder::Poll() {
+    m_worker.DeliverCompleted();
+    if (m_ready.empty()) return;
+    const std::function<void()> next = std::move(m_ready.front());
+    m_ready.pop_front();
+    next();
 }
 
 }  // namespace Pavrel::InGameGallery

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,15 +29,18 @@ public:
     using Done = std::function<void(DecodedPicture)>;
 
     void Decode(std::filesystem::path file, Done done);
-    // Runs the completions of finished decodes.
-    void Poll() { m_worker.DeliverCompleted(); }
-    size_t Pending() const { return m_worker.InFlight(); }
+    // Hands over one finished picture: each makes a texture when next drawn, and
+    // one upload a frame keeps every frame short.
+    void Poll();
+    // Decodes not yet handed over.
+    size_t Pending() const { return m_worker.InFlight() + m_ready.size(); }
 
     // The decode itself (also used by benchmarks).
     static DecodedPicture DecodeFile(const std::filesystem::path& file);
 
 private:
     Platform::WorkerThread m_worker;
+    std::deque<std::function<void()>> m_ready;
 };
 
 }  // namespace Pavrel::InGameGallery

@@ -16,7 +16,8 @@ AddressOpener* s_current = nullptr;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -40,14 +41,17 @@ bool AddressOpener::IsAllowed(std::string_view address) const {
         if (c <= 0x20 || c == 0x7f) return false;
     const size_t colon = address.find(':');
     // a scheme starts with a letter, so no address can pass for a program option
-    if (colon == std::string_view::npos || colon == 0 || !std::isalpha((unsigned char)address[0])) return false;
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha((unsigned char)address[0]))
+        return false;
     const std::string_view schemeText = address.substr(0, colon);
     if (!std::all_of(schemeText.begin(), schemeText.end(), [](unsigned char c) { return IsSchemeChar(c); }))
         return false;
     const std::string scheme = Lower(schemeText);
     const std::string_view rest = address.substr(colon + 1);
-    if (scheme == "http" || scheme == "https") return rest.starts_with("//") && rest.size() > 2 && rest[2] != '/';
-    return !rest.empty() && std::find(m_storeSchemes.begin(), m_storeSchemes.end(), scheme) != m_storeSchemes.end();
+    if (scheme == "http" || scheme == "https")
+        return rest.starts_with("//") && rest.size() > 2 && rest[2] != '/';
+    return !rest.empty() &&
+           std::find(m_storeSchemes.begin(), m_storeSchemes.end(), scheme) != m_storeSchemes.end();
 }
 
 bool AddressOpener::Open(const std::string& address) {

@@ -63,7 +63,8 @@ PermissionService& PermissionService::Current() {
 
 void PermissionService::SetCurrent(PermissionService* service) { s_current = service; }
 
-std::unique_ptr<PermissionService> PermissionService::OpenDesktop(std::filesystem::path picturesFolder, bool deny) {
+std::unique_ptr<PermissionService> PermissionService::OpenDesktop(std::filesystem::path picturesFolder,
+                                                                  bool deny) {
     return std::make_unique<DesktopPermissions>(std::move(picturesFolder), deny);
 }
 

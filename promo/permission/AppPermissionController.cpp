@@ -29,12 +29,14 @@ void AppPermissionController::ShowPermission(const std::string& name) {
 }
 
 bool AppPermissionController::HasPermission(const std::string& name) const {
-    return IsStorage(name) && Platform::PermissionService::Current().Has(Platform::PermissionService::kStorage);
+    return IsStorage(name) &&
+           Platform::PermissionService::Current().Has(Platform::PermissionService::kStorage);
 }
 
 void AppPermissionController::AddChangeSceneCount() {
     for (PermissionData& entry : m_activePermission) {
-        if (!entry.m_active || !entry.m_intervalSceneChanges || entry.m_intervalSceneChanges->Max < 0) continue;
+        if (!entry.m_active || !entry.m_intervalSceneChanges || entry.m_intervalSceneChanges->Max < 0)
+            continue;
         if (!entry.m_intervalSceneChanges->Add()) {
             entry.m_active = false;
             ShowPermission(entry.m_permissionName);

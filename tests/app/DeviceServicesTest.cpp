@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-
 #include "app/DeviceServices.h"
 #include "app/Options.h"
 #include "platform/Base64.h"
@@ -36,15 +35,18 @@ TEST_P(PicturesOption, ThePhotoFolderFollowsTheCommandLine) {
     {
         const App::DeviceServices services(*options, true);
         EXPECT_EQ(Platform::PermissionService::Current().Request("Storage"), GetParam().saved);
-        EXPECT_EQ(Platform::PhotoLibrary::Current().SaveScreenshot(SmallPngText(), "treat_1.png"), GetParam().saved);
+        EXPECT_EQ(Platform::PhotoLibrary::Current().SaveScreenshot(SmallPngText(), "treat_1.png"),
+                  GetParam().saved);
     }
     EXPECT_EQ(std::filesystem::exists(dir / "treat_1.png"), GetParam().saved);
-    EXPECT_EQ(Platform::Log::Contains(Platform::LogLevel::Warning, "\"Storage\" was refused"), GetParam().deny);
+    EXPECT_EQ(Platform::Log::Contains(Platform::LogLevel::Warning, "\"Storage\" was refused"),
+              GetParam().deny);
     // the services are gone with the run
     EXPECT_FALSE(Platform::PermissionService::Current().Has("Storage"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, PicturesOption, ::testing::Values(PicturesCase{false, true}, PicturesCase{true, false}));
+INSTANTIATE_TEST_SUITE_P(Runs, PicturesOption,
+                         ::testing::Values(PicturesCase{false, true}, PicturesCase{true, false}));
 
 struct NameCase {
     const char* name;
@@ -60,11 +62,13 @@ TEST_P(PhotoNames, OnlyPlainPngNamesAreWrittenAndNeverOutsideTheFolder) {
     Platform::PermissionService::SetCurrent(permissions.get());
     {
         const auto photos = Platform::PhotoLibrary::OpenFolder(dir);
-        EXPECT_EQ(photos->SaveScreenshot(SmallPngText(), GetParam().name), GetParam().saved) << GetParam().name;
+        EXPECT_EQ(photos->SaveScreenshot(SmallPngText(), GetParam().name), GetParam().saved)
+            << GetParam().name;
     }
     Platform::PermissionService::SetCurrent(nullptr);
     size_t written = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(folder.Path())) written += e.is_regular_file();
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder.Path()))
+        written += e.is_regular_file();
     EXPECT_EQ(written, GetParam().saved ? 1u : 0u);
 }
 
@@ -86,16 +90,19 @@ TEST(PhotoLibrary, TextThatIsNotAPngIsRefused) {
 TEST(PhotoLibrary, ThePicturesFolderComesFromTheUsersFolderSettings) {
     Testing::TempFolder home;
     std::filesystem::create_directories(home.Path() / ".config");
-    std::ofstream(home.Path() / ".config" / "user-dirs.dirs") << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+    std::ofstream(home.Path() / ".config" / "user-dirs.dirs")
+        << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("HOME", home.Path().c_str(), 1);
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_PICTURES_DIR");
     EXPECT_EQ(Platform::PhotoLibrary::DefaultFolder("Sweet Treats"), home.Path() / "Bilder" / "Sweet Treats");
     std::filesystem::remove(home.Path() / ".config" / "user-dirs.dirs");
-    EXPECT_EQ(Platform::PhotoLibrary::DefaultFolder("Sweet Treats"), home.Path() / "Pictures" / "Sweet Treats");
+    EXPECT_EQ(Platform::PhotoLibrary::DefaultFolder("Sweet Treats"),
+              home.Path() / "Pictures" / "Sweet Treats");
     ::setenv("XDG_PICTURES_DIR", "/srv/pics", 1);
-    EXPECT_EQ(Platform::PhotoLibrary::DefaultFolder("Sweet Treats"), std::filesystem::path("/srv/pics/Sweet Treats"));
+    EXPECT_EQ(Platform::PhotoLibrary::DefaultFolder("Sweet Treats"),
+              std::filesystem::path("/srv/pics/Sweet Treats"));
     ::unsetenv("XDG_PICTURES_DIR");
     ::setenv("HOME", oldHome.c_str(), 1);
 }

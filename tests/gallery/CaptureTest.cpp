@@ -30,7 +30,8 @@ TEST_F(Capture, ATapStoresThePictureAndListsItLastWithItsOffset) {
     const auto& last = index["m_galleryImageData"][1];
     EXPECT_EQ(last["m_thumbPos"].dump(), R"({"x":12,"y":-34})");
     const std::string name = last["m_fileName"];
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d+-\d+-\d{4}_\d+-\d\d-\d\d_[AP]M(-\d+)?\.png)"))) << name;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(\d+-\d+-\d{4}_\d+-\d\d-\d\d_[AP]M(-\d+)?\.png)")))
+        << name;
     const auto bytes = Platform::ReadFileBytes(Screenshots() / name);
     ASSERT_TRUE(bytes);
     const auto png = Platform::DecodePng(bytes->data(), bytes->size());
@@ -85,7 +86,8 @@ TEST_F(Capture, DeviceModeSavesToThePicturesFolderUnderARandomName) {
     TapNode("Canvas/Main/photo");
     FinishCaptures();
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(m_pictures.Path())) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(m_pictures.Path()))
+        names.push_back(e.path().filename());
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(std::regex_match(
         names[0], std::regex("treat_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png")))
@@ -112,14 +114,58 @@ TEST_F(Capture, TheNavigatorLeavesWithItsSoundAndTheSceneIsSavedOnTheWay) {
     TapNode("Canvas/Main/door");
     RunFrames(2);
     EXPECT_EQ(m_engine->ActiveScene().Name(), "menu");
-    auto* sfx = Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::Audio::AudioSystem>()
+    auto* sfx = Pavrel::Core::PavrelEngine::Instance()
+                    ->GetSystem<Pavrel::Audio::AudioSystem>()
                     ->GetManager<Pavrel::Audio::SfxManager>();
     EXPECT_TRUE(sfx->IsSoundPlaying("whoosh"));
     // only the first matching record acts
     EXPECT_FALSE(sfx->IsSoundPlaying("nope"));
     EXPECT_FALSE(LogHas(Platform::LogLevel::Error, "nowhere"));
-    const auto saved = nlohmann::json::parse(Platform::ReadFileText(m_storage.Path() / "ptddata.txt").value_or("{}"));
+    const auto saved =
+        nlohmann::json::parse(Platform::ReadFileText(m_storage.Path() / "ptddata.txt").value_or("{}"));
     EXPECT_NE(saved.dump().find("\"studio\""), std::string::npos);
     EXPECT_NE(saved.dump().find("cookie"), std::string::npos);
+}
+}  // namespace
+
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/Wav.h"
+
+namespace {
+class NavigatorSound : public GalleryPlay {};
+
+// What the player hears: the navigator's sound is mixed into the file output in
+// the frames after the next scene has loaded.
+TEST_F(NavigatorSound, TheSoundGoesOnAcrossTheSceneChange) {
+    LoadGallery("studio");
+    Testing::TempFolder out;
+    const auto wavFile = out.Path() / "out.wav";
+    int changedAt = -1;
+    {
+        auto output = Platform::AudioOutput::OpenFile(wavFile);
+        const Platform::Vec3 door = NodeAt("Canvas/Main/door").GetRect().Position();
+        const float dt = 1.0f / 60.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame == 1)
+                m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Down, 0, {door.x, door.y}});
+            if (frame == 2)
+                m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Up, 0, {door.x, door.y}});
+            m_engine->RunFrame(dt);
+            output->EndFrame(dt);
+            if (changedAt < 0 && m_engine->ActiveScene().Name() == "menu") changedAt = frame;
+        }
+    }
+    ASSERT_GT(changedAt, 0);
+    const auto bytes = Platform::ReadFileBytes(wavFile);
+    ASSERT_TRUE(bytes);
+    const auto wav = Platform::DecodeWav(bytes->data(), bytes->size());
+    ASSERT_TRUE(wav);
+    // 800 frames of samples per 1/60 s at 48 kHz
+    const size_t perFrame = size_t(wav->sampleRate / 60 * wav->channels);
+    double after = 0.0;
+    for (size_t i = (size_t(changedAt) + 1) * perFrame;
+         i < (size_t(changedAt) + 6) * perFrame && i < wav->samples.size(); ++i)
+        after += std::abs(double(wav->samples[i]));
+    EXPECT_GT(after, 0.0);
 }
 }  // namespace

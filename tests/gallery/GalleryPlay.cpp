@@ -2,18 +2,18 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include "core/PavrelEngine.h"
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/Registration.h"
 #include "gallery/views/InGameGalleryView.h"
 #include "platform/Files.h"
-#include "platform/SceneFields.h"
-#include "ui/CGestureHandler.h"
 #include "platform/Png.h"
+#include "platform/SceneFields.h"
 #include "promo/permission/Registration.h"
+#include "ui/CGestureHandler.h"
 #include "ui/GateRegistration.h"
 
 namespace GalleryTesting {
@@ -25,7 +25,9 @@ public:
         m_tap = std::make_unique<Pavrel::UI::CGestureHandler>(GetNode());
         m_tap->SetTappable();
         m_tap->OnTapListeners.Add(this, [](Platform::Vec2) {
-            Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::InGameGallery::InGameGalleryManager>()->Show(true);
+            Pavrel::Core::PavrelEngine::Instance()
+                ->GetSystem<Pavrel::InGameGallery::InGameGalleryManager>()
+                ->Show(true);
         });
     }
     void OnDestroy() override { m_tap.reset(); }
@@ -60,7 +62,8 @@ void GalleryPlay::SetUp() {
 void GalleryPlay::TearDown() {
     // the log tells what the game saw
     if (HasFailure())
-        for (const Platform::LogLine& line : Platform::Log::Lines()) std::fprintf(stderr, "  log: %s\n", line.text.c_str());
+        for (const Platform::LogLine& line : Platform::Log::Lines())
+            std::fprintf(stderr, "  log: %s\n", line.text.c_str());
     if (m_engine) m_engine->SetRenderer(nullptr);
     m_capture.reset();
     m_renderer.reset();
@@ -97,7 +100,8 @@ void GalleryPlay::TapNode(std::string_view path) {
 }
 
 Pavrel::InGameGallery::InGameGalleryManager& GalleryPlay::Gallery() const {
-    auto* gallery = Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::InGameGallery::InGameGalleryManager>();
+    auto* gallery =
+        Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::InGameGallery::InGameGalleryManager>();
     EXPECT_NE(gallery, nullptr);
     return *gallery;
 }
@@ -141,8 +145,8 @@ void GalleryPlay::AddPicture(const std::string& name, int w, int h, uint8_t shad
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3, shade);
     const std::vector<uint8_t> png = Platform::EncodePng(rgb.data(), w, h, Platform::PngPixels::Rgb);
     std::filesystem::create_directories(Screenshots());
-    std::ofstream(Screenshots() / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                std::streamsize(png.size()));
+    std::ofstream(Screenshots() / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     nlohmann::json index = Index();
     if (!index.is_object()) index = {{"m_galleryImageData", nlohmann::json::array()}};
     index["m_galleryImageData"].push_back({{"m_fileName", name}, {"m_thumbPos", {{"x", 0}, {"y", 0}}}});

@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "gallery/InGameGalleryManager.h"
 #include "platform/Capture.h"

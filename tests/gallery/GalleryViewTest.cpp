@@ -7,7 +7,7 @@
 #include "gallery/views/InGameGalleryView.h"
 #include "platform/Png.h"
 #include "platform/PointerRouter.h"
-#include "tests/common/Golden.h"
+#include "tests/common/GoldenImage.h"
 #include "tests/gallery/GalleryPlay.h"
 
 using GalleryTesting::GalleryPlay;
@@ -20,7 +20,8 @@ constexpr const char* kScreen = "InGameGallery/Screen";
 class GalleryView : public GalleryPlay {
 protected:
     void Open(int pictures) {
-        for (int i = 0; i < pictures; ++i) AddPicture("pic" + std::to_string(i) + ".png", 54, 96, uint8_t(40 + 15 * i));
+        for (int i = 0; i < pictures; ++i)
+            AddPicture("pic" + std::to_string(i) + ".png", 54, 96, uint8_t(40 + 15 * i));
         OpenGallery();
     }
     void OpenGallery() {
@@ -31,7 +32,9 @@ protected:
     std::string At(std::string_view path) const { return std::string(kScreen) + "/" + std::string(path); }
     Platform::Node& Screen(std::string_view path) const { return Persistent(At(path)); }
     std::string Label(std::string_view path) const { return Screen(path).text->text; }
-    InGameGalleryPic& Slot(int i) const { return *Screen("Content/Slot" + std::to_string(i)).GetBehaviour<InGameGalleryPic>(); }
+    InGameGalleryPic& Slot(int i) const {
+        return *Screen("Content/Slot" + std::to_string(i)).GetBehaviour<InGameGalleryPic>();
+    }
     Platform::Node& Picture(int i) const { return *Slot(i).ImageNode(); }
     std::vector<std::string> Listed() const {
         std::vector<std::string> names;
@@ -45,7 +48,10 @@ protected:
         return n;
     }
     void Golden(const std::string& name) {
-        Testing::ExpectMatchesGolden(FrameRgba(), kWidth, kHeight, TestData("gallery/golden/" + name + ".png"), name);
+        const std::vector<uint8_t> frame = FrameRgba();
+        const auto golden = TestData("gallery/golden/" + name + ".png");
+        if (!Testing::UpdateGolden(golden, frame, kWidth, kHeight))
+            EXPECT_TRUE(Testing::MatchesGolden(frame, kWidth, kHeight, golden, name));
     }
 };
 
@@ -165,7 +171,8 @@ void WriteClaimedSize(const std::filesystem::path& file, uint32_t w, uint32_t h)
     }
     const uLong crc = crc32(0, png.data() + 12, 17);
     for (int i = 0; i < 4; ++i) png[29 + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
 TEST_F(GalleryView, PicturesThatCannotBeShownGetAPlaceholderAndCanBeDeleted) {
@@ -190,7 +197,8 @@ TEST_F(GalleryView, PicturesThatCannotBeShownGetAPlaceholderAndCanBeDeleted) {
 TEST_F(GalleryView, AnIndexNamingAFileOutsideTheFolderDeletesNothing) {
     AddPicture("fine.png", 54, 96, 200);
     nlohmann::json index = Index();
-    index["m_galleryImageData"].push_back({{"m_fileName", "../ptddata.txt"}, {"m_thumbPos", {{"x", 0}, {"y", 0}}}});
+    index["m_galleryImageData"].push_back(
+        {{"m_fileName", "../ptddata.txt"}, {"m_thumbPos", {{"x", 0}, {"y", 0}}}});
     std::ofstream(m_storage.Path() / "ingamegallery.txt") << index.dump();
     OpenGallery();
     ASSERT_TRUE(std::filesystem::exists(m_storage.Path() / "ptddata.txt"));
@@ -214,5 +222,18 @@ TEST_F(GalleryView, TheGalleryCoversTheMenuWhileShown) {
     hit = Platform::PointerRouter::HitTest({p.x, p.y}, scenes);
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(Persistent("InGameGallery").IsAncestorOf(*hit)) << hit->Path();
+}
+}  // namespace
+
+#include "platform/Random.h"
+#include "ui/GrownUpGate.h"
+
+namespace {
+TEST_F(GalleryView, TheGrownUpGateOverTheGalleryLooksAsApproved) {
+    Platform::Random::Seed(5);
+    Open(2);
+    Pavrel::UI::RequestOpenAddress("https://example.org/parents");
+    Golden("gate");
+    Platform::Random::Seed(std::nullopt);
 }
 }  // namespace

@@ -161,10 +161,11 @@ TEST_P(FeedFailure, LeavesTheStoredFeedAndShowsNothing) {
     EXPECT_EQ(Stored("crosspromo.txt"), kEmptyFeed);
     EXPECT_FALSE(Persistent(kBanner).ActiveSelf());
     // nothing beside the save files, the icon folder and the gallery's picture folder
-    for (const auto& entry : std::filesystem::directory_iterator(m_storage.Path()))
-        EXPECT_TRUE(entry.path().filename() == "crosspromo" || entry.path().filename() == "screenshot" ||
-                    entry.path().extension() == ".txt")
+    for (const auto& entry : std::filesystem::directory_iterator(m_storage.Path())) {
+        const auto name = entry.path().filename();
+        EXPECT_TRUE(name == "crosspromo" || name == "screenshot" || entry.path().extension() == ".txt")
             << entry.path();
+    }
     for (const auto& entry : std::filesystem::directory_iterator(m_storage.Path() / "crosspromo"))
         EXPECT_EQ(entry.path().extension(), ".png") << entry.path();
 }

@@ -44,7 +44,9 @@ protected:
         Platform::Random::Seed(std::nullopt);
     }
 
-    Platform::Node* Gate() const { return m_engine->PersistentScene().Find(Pavrel::UI::GrownUpGate::kTemplateName); }
+    Platform::Node* Gate() const {
+        return m_engine->PersistentScene().Find(Pavrel::UI::GrownUpGate::kTemplateName);
+    }
     Platform::Node& GateNode(std::string_view path) const {
         Platform::Node* node = Gate()->Find(path);
         EXPECT_NE(node, nullptr) << path;
@@ -86,9 +88,15 @@ TEST_P(GateClosing, OtherTapsCloseTheGateWithNothingOpenedAndNeverReachTheScene)
     RunFrames(1);
     ASSERT_NE(Gate(), nullptr);
     switch (GetParam()) {
-        case Way::WrongAnswer: TapNode(AnswerButton(false)); break;
-        case Way::CloseButton: TapNode("Panel/Close"); break;
-        case Way::BesideThePanel: Tap({20, 20}); break;
+        case Way::WrongAnswer:
+            TapNode(AnswerButton(false));
+            break;
+        case Way::CloseButton:
+            TapNode("Panel/Close");
+            break;
+        case Way::BesideThePanel:
+            Tap({20, 20});
+            break;
     }
     EXPECT_EQ(Gate(), nullptr);
     EXPECT_FALSE(Opened());
@@ -98,7 +106,8 @@ TEST_P(GateClosing, OtherTapsCloseTheGateWithNothingOpenedAndNeverReachTheScene)
     EXPECT_EQ(padTaps, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GateClosing, ::testing::Values(Way::WrongAnswer, Way::CloseButton, Way::BesideThePanel));
+INSTANTIATE_TEST_SUITE_P(Ways, GateClosing,
+                         ::testing::Values(Way::WrongAnswer, Way::CloseButton, Way::BesideThePanel));
 
 TEST_F(GateTest, TheQuestionIsASumInWordsWithOneRightButton) {
     Pavrel::UI::RequestOpenAddress(kAddress);
@@ -109,7 +118,8 @@ TEST_F(GateTest, TheQuestionIsASumInWordsWithOneRightButton) {
     const std::string right = AnswerButton(true);
     for (int i = 0; i < 3; ++i) {
         const std::string path = "Panel/Answer" + std::to_string(i);
-        if (path != right) EXPECT_NE(GateNode(path + "/Label").text->text, GateNode(right + "/Label").text->text);
+        if (path != right)
+            EXPECT_NE(GateNode(path + "/Label").text->text, GateNode(right + "/Label").text->text);
     }
 }
 

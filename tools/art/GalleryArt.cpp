@@ -57,8 +57,14 @@ void Popup(cairo_t* cr, double w, double h) {
 void ArrowIcon(cairo_t* cr, double w, double h, bool right) {
     const double s = right ? 1 : -1;
     auto x = [&](double f) { return 0.5 + s * (f - 0.5); };
-    Polygon(cr, w, h, {{x(0.28), 0.4}, {x(0.5), 0.4}, {x(0.5), 0.26}, {x(0.74), 0.48}, {x(0.5), 0.7},
-                        {x(0.5), 0.56}, {x(0.28), 0.56}});
+    Polygon(cr, w, h,
+            {{x(0.28), 0.4},
+             {x(0.5), 0.4},
+             {x(0.5), 0.26},
+             {x(0.74), 0.48},
+             {x(0.5), 0.7},
+             {x(0.5), 0.56},
+             {x(0.28), 0.56}});
 }
 
 constexpr Rgb kPage = Hex(0x2ea8ff);
@@ -159,12 +165,18 @@ void GatePanel(cairo_t* cr, double w, double h) {
 void GateButton(cairo_t* cr, double w, double h) { RoundButton(cr, w, h, Hex(0xffd23f)); }
 
 constexpr SpriteArt kArt[] = {
-    {"ingamegallery_bg", 540, 960, GalleryBackground}, {"gallery/frame", 300, 360, Frame},
-    {"gallery/placeholder", 256, 256, Placeholder},    {"gallery/popup", 700, 760, Popup},
-    {"gallery/btn_next", 170, 170, Next},              {"gallery/btn_prev", 170, 170, Prev},
-    {"gallery/btn_close", 170, 170, Close},            {"gallery/btn_delete", 110, 110, Delete},
-    {"gallery/btn_yes", 170, 170, Yes},                {"gallery/btn_capture", 170, 170, Capture},
-    {"gate/panel", 860, 760, GatePanel},                {"gate/button", 190, 190, GateButton},
+    {"ingamegallery_bg", 540, 960, GalleryBackground},
+    {"gallery/frame", 300, 360, Frame},
+    {"gallery/placeholder", 256, 256, Placeholder},
+    {"gallery/popup", 700, 760, Popup},
+    {"gallery/btn_next", 170, 170, Next},
+    {"gallery/btn_prev", 170, 170, Prev},
+    {"gallery/btn_close", 170, 170, Close},
+    {"gallery/btn_delete", 110, 110, Delete},
+    {"gallery/btn_yes", 170, 170, Yes},
+    {"gallery/btn_capture", 170, 170, Capture},
+    {"gate/panel", 860, 760, GatePanel},
+    {"gate/button", 190, 190, GateButton},
 };
 }  // namespace
 

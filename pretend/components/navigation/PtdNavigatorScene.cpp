@@ -12,7 +12,8 @@ void PtdNavigatorScene::InitComponent(Core::ISceneStarter& sceneStarter, IGameCo
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_gameController = &gameController;
     if (Core::PavrelEngine* engine = Core::PavrelEngine::Instance())
-        if (auto* audio = engine->GetSystem<Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Audio::SfxManager>();
+        if (auto* audio = engine->GetSystem<Audio::AudioSystem>())
+            m_sfxManager = audio->GetManager<Audio::SfxManager>();
 }
 
 bool PtdNavigatorScene::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

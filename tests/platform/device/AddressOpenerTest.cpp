@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <chrono>
@@ -32,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"file:///etc/passwd", false}, AddressCase{"javascript:alert(1)", false},
                       AddressCase{"https:///no-host", false}, AddressCase{"https:", false},
                       AddressCase{"--help", false}, AddressCase{"/usr/bin/xterm", false},
-                      AddressCase{"https://example.org/a b", false}, AddressCase{"https://example.org/\n", false},
-                      AddressCase{"market:", false}, AddressCase{"smb://host/share", false},
-                      AddressCase{"example.org", false}));
+                      AddressCase{"https://example.org/a b", false},
+                      AddressCase{"https://example.org/\n", false}, AddressCase{"market:", false},
+                      AddressCase{"smb://host/share", false}, AddressCase{"example.org", false}));
 
 TEST(AddressOpener, HeadlessOpeningOnlyLogsTheAddress) {
     Platform::Log::Clear();
@@ -59,8 +58,8 @@ TEST(AddressOpener, DesktopOpenerHandsTheAddressOverAsOneArgument) {
     }
     ::chmod(program.c_str(), 0755);
     const auto opener = Platform::AddressOpener::OpenDesktop({}, program.string());
-    const std::string hostile = "https://example.org/?q=$(touch${IFS}" + (folder.Path() / "pwned").string() +
-                                ");`id`|&>x";
+    const std::string hostile =
+        "https://example.org/?q=$(touch${IFS}" + (folder.Path() / "pwned").string() + ");`id`|&>x";
     ASSERT_TRUE(opener->Open(hostile));
     std::optional<std::string> args;
     for (int i = 0; i < 500 && !(args = Platform::ReadFileText(record)); ++i)

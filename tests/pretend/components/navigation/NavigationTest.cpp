@@ -30,10 +30,11 @@ TEST_P(ScreenFit, WideScreensSwitchTheMatchingAndWidenTheMainGroup) {
     EXPECT_TRUE(NodeAt("Canvas/Main").rectMask->enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
-                         ::testing::Values(FitCase{{1080, 1920}, Platform::ScaleMatch::MatchWidthOrHeight, 1.0f},
-                                           FitCase{{1536, 2048}, Platform::ScaleMatch::Expand, 1.11f},
-                                           FitCase{{1000, 1500}, Platform::ScaleMatch::Expand, 1.11f}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenFit,
+    ::testing::Values(FitCase{{1080, 1920}, Platform::ScaleMatch::MatchWidthOrHeight, 1.0f},
+                      FitCase{{1536, 2048}, Platform::ScaleMatch::Expand, 1.11f},
+                      FitCase{{1000, 1500}, Platform::ScaleMatch::Expand, 1.11f}));
 
 class StoreButton : public ScenePlay {
 protected:
