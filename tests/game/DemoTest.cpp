@@ -67,7 +67,7 @@ protected:
 };
 
 // A first start: the privacy prompt is accepted by the script, as a grown-up would.
-TEST_F(Demo, PopsicleFillsFourBandsAndKeepsItsPicture) {
+TEST_F(Demo, PopsicleFillsFourBandsTakesItsStickAndKeepsItsPicture) {
     const auto run = Play("popsicle");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
@@ -77,7 +77,8 @@ TEST_F(Demo, PopsicleFillsFourBandsAndKeepsItsPicture) {
     for (const json& node : tree["nodes"])
         if (node["path"] == "Canvas/Main/Mould/Inside/Fill/fill") ++bands;
     EXPECT_EQ(bands, 4);
-    EXPECT_EQ(ScaleX(NodeAt(tree, "Canvas/Main/Yummy")), 1.0f) << "the mould is full";
+    EXPECT_FALSE(NodeAt(tree, "Canvas/Main/Mould/StickSlot/Stick").is_null()) << "the stick went in when full";
+    EXPECT_EQ(ScaleX(NodeAt(tree, "Canvas/Main/Yummy")), 1.0f);
     ExpectPictureAsApproved("popsicle");
 }
 
