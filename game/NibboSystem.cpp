@@ -4,9 +4,9 @@
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
 #include "platform/Log.h"
-#include "promo/crosspromo/CrossPromoManager.h"
 #include "pretend/save/GamePersisters.h"
 #include "pretend/save/PtdPersister.h"
+#include "promo/crosspromo/CrossPromoManager.h"
 
 namespace Pavrel::Game {
 

@@ -20,8 +20,10 @@ inline PixelRect Letterbox(int width, int height, float minRatio, float maxRatio
     PixelRect r{0, 0, width, height};
     if (width <= 0 || height <= 0 || minRatio <= 0.0f || maxRatio < minRatio) return r;
     const float ratio = float(height) / float(width);
-    if (ratio < minRatio) r.w = std::clamp(int(std::lround(float(height) / minRatio)), 1, width);
-    else if (ratio > maxRatio) r.h = std::clamp(int(std::lround(float(width) * maxRatio)), 1, height);
+    if (ratio < minRatio)
+        r.w = std::clamp(int(std::lround(float(height) / minRatio)), 1, width);
+    else if (ratio > maxRatio)
+        r.h = std::clamp(int(std::lround(float(width) * maxRatio)), 1, height);
     r.x = (width - r.w) / 2;
     r.y = (height - r.h) / 2;
     return r;

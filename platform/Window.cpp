@@ -95,14 +95,15 @@ void Window::SetAspectRange(float minRatio, float maxRatio) {
 void Window::SetIcon(const std::string& file) {
     std::string error = "no such file";
     const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
-    const std::optional<PngImage> png = bytes ? DecodePng(bytes->data(), bytes->size(), &error) : std::nullopt;
+    const std::optional<PngImage> png =
+        bytes ? DecodePng(bytes->data(), bytes->size(), &error) : std::nullopt;
     if (!png) {
         Log::Warning("the window icon " + file + " cannot be read: " + error);
         return;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(png->rgba.data()), png->width,
-                                                              png->height, 32, png->width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(png->rgba.data()), png->width, png->height,
+                                           32, png->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     SDL_SetWindowIcon(m_window, surface);
     SDL_FreeSurface(surface);
@@ -159,8 +160,9 @@ bool Window::ReadFrame(FramePixels& out) {
         // GL counts rows from the bottom of the whole output
         int outputHeight = 0;
         SDL_GetRendererOutputSize(m_renderer, nullptr, &outputHeight);
-        m_glReadPixels(m_viewport.x, outputHeight - m_viewport.y - m_viewport.h, out.width, out.height, m_glOrder == FramePixels::Order::Bgra ? kGlBgra : kGlRgba,
-                       kGlUnsignedByte, out.pixels.data());
+        m_glReadPixels(m_viewport.x, outputHeight - m_viewport.y - m_viewport.h, out.width, out.height,
+                       m_glOrder == FramePixels::Order::Bgra ? kGlBgra : kGlRgba, kGlUnsignedByte,
+                       out.pixels.data());
         out.order = m_glOrder;
         out.bottomUp = true;
         return true;

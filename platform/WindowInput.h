@@ -31,7 +31,9 @@ public:
         m_pixels = pixels;
         m_drawn = drawn;
     }
-    void SetSizes(Vec2 window, Vec2 pixels) { SetSizes(window, pixels, {0, 0, int(pixels.x), int(pixels.y)}); }
+    void SetSizes(Vec2 window, Vec2 pixels) {
+        SetSizes(window, pixels, {0, 0, int(pixels.x), int(pixels.y)});
+    }
     void Handle(const SDL_Event& event, Engine& engine);
     bool Paused() const { return m_paused; }
 

@@ -109,14 +109,21 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "bench_game: %s does not load\n", name.c_str());
             return 1;
         }
-        benchmark::RegisterBenchmark((name + "/tree").c_str(), [name](benchmark::State& s) { DrawTree(s, name); })
-            ->UseRealTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/raw").c_str(), [name](benchmark::State& s) { DrawRaw(s, name); })
-            ->UseRealTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/update").c_str(), [name](benchmark::State& s) { Update(s, name); })
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("menu_to_" + name).c_str(), [name](benchmark::State& s) { SceneChange(s, name); })
-            ->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/tree").c_str(),
+                                     [name](benchmark::State& s) { DrawTree(s, name); })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/raw").c_str(),
+                                     [name](benchmark::State& s) { DrawRaw(s, name); })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/update").c_str(), [name](benchmark::State& s) {
+            Update(s, name);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("menu_to_" + name).c_str(),
+                                     [name](benchmark::State& s) { SceneChange(s, name); })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

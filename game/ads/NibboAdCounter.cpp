@@ -6,7 +6,8 @@
 
 namespace Pavrel::Game {
 
-void NibboAdCounter::InitComponent(Core::ISceneStarter& sceneStarter, Pretend::IGameController& gameController) {
+void NibboAdCounter::InitComponent(Core::ISceneStarter& sceneStarter,
+                                   Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     if (auto* engine = sceneStarter.Engine()) m_system = engine->GetSystem<NibboSystem>();
 }

@@ -6,7 +6,8 @@
 
 namespace Pavrel::Game {
 
-void NibboBannerToggle::InitComponent(Core::ISceneStarter& sceneStarter, Pretend::IGameController& gameController) {
+void NibboBannerToggle::InitComponent(Core::ISceneStarter& sceneStarter,
+                                      Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     if (auto* engine = sceneStarter.Engine()) m_system = engine->GetSystem<NibboSystem>();
     if (m_shouldToggleOnInit && m_system) m_system->ShowBanner(m_flag);

@@ -25,7 +25,8 @@ public:
     bool m_shouldToggleOnInit = false;
     // the banner's state at start, when m_shouldToggleOnInit is set
     bool m_flag = false;
-    PLATFORM_FIELDS_BASE(NibboBannerToggle, Pretend::PtdComponentActive, m_toggleEvs, m_shouldToggleOnInit, m_flag)
+    PLATFORM_FIELDS_BASE(NibboBannerToggle, Pretend::PtdComponentActive, m_toggleEvs, m_shouldToggleOnInit,
+                         m_flag)
 
 private:
     NibboSystem* m_system = nullptr;

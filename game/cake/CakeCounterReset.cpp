@@ -5,7 +5,8 @@
 
 namespace Pavrel::Game {
 
-void CakeCounterReset::InitComponent(Core::ISceneStarter& sceneStarter, Pretend::IGameController& gameController) {
+void CakeCounterReset::InitComponent(Core::ISceneStarter& sceneStarter,
+                                     Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = FindFrilettePersister(sceneStarter);
 }

@@ -11,7 +11,8 @@ namespace Pavrel::Game {
 
 // Holds the second-cake step in the persister registry. It has no file: the
 // step lives in memory and starts at 0 on every start of the app.
-class FrilettePersister : public Platform::Behaviour, public Serialization::IPersister<FrilettePersisterData> {
+class FrilettePersister : public Platform::Behaviour,
+                          public Serialization::IPersister<FrilettePersisterData> {
 public:
     void Init(Serialization::IDataSerializer& serializer) override;
     bool Save(Serialization::IDataSerializer& /*serializer*/) override { return true; }

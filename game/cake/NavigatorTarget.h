@@ -4,7 +4,7 @@
 namespace Pavrel::Pretend {
 class PtdComponentBase;
 class PtdNavigatorScene;
-}
+}  // namespace Pavrel::Pretend
 
 namespace Pavrel::Game {
 

@@ -8,7 +8,8 @@
 
 namespace Pavrel::Game {
 
-void SecondCakeController::InitComponent(Core::ISceneStarter& sceneStarter, Pretend::IGameController& gameController) {
+void SecondCakeController::InitComponent(Core::ISceneStarter& sceneStarter,
+                                         Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = FindFrilettePersister(sceneStarter);
     if (m_sceneTrackEvs.m_onSecondCakeCount.size() < m_sceneTrackEvs.m_sceneName.size())

@@ -26,7 +26,8 @@ void NibboMenu::StartSceneController(Core::ISceneStarter& sceneStarter) {
     RefreshSoundMarker();
     RefreshBGMMarker();
     if (m_sfxManager)
-        for (const MenuStartSfx& sfx : m_onStartSfx) m_sfxManager->PlaySound(sfx.m_sfxName, 1, sfx.m_delay, false);
+        for (const MenuStartSfx& sfx : m_onStartSfx)
+            m_sfxManager->PlaySound(sfx.m_sfxName, 1, sfx.m_delay, false);
 }
 
 void NibboMenu::OnApplicationPause(bool isPaused) {
@@ -36,7 +37,8 @@ void NibboMenu::OnApplicationPause(bool isPaused) {
 void NibboMenu::ToGame() {
     if (m_inGameGallery) m_inGameGallery->Clear();
     if (m_sfxManager)
-        for (const MenuStartSfx& sfx : m_onStartSfx) m_sfxManager->StopAudioByName(sfx.m_sfxName, false, 0.0f);
+        for (const MenuStartSfx& sfx : m_onStartSfx)
+            m_sfxManager->StopAudioByName(sfx.m_sfxName, false, 0.0f);
     Platform::Engine::Current().LoadScene(m_defaultPlayScene);
 }
 

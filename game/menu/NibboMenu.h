@@ -46,7 +46,8 @@ public:
     bool m_hideInterstitialInMenu = false;
     // the scene ToGame opens
     std::string m_defaultPlayScene;
-    PLATFORM_FIELDS(NibboMenu, m_soundOffBtn, m_BGMOffBtn, m_onStartSfx, m_hideInterstitialInMenu, m_defaultPlayScene)
+    PLATFORM_FIELDS(NibboMenu, m_soundOffBtn, m_BGMOffBtn, m_onStartSfx, m_hideInterstitialInMenu,
+                    m_defaultPlayScene)
 
 private:
     void RefreshSoundMarker();

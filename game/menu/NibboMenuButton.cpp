@@ -16,9 +16,12 @@ void NibboMenuButton::Awake() {
                               Platform::PointerMask(Platform::PointerKind::Up) |
                               Platform::PointerMask(Platform::PointerKind::Click);
     node.relay->Add(this, kinds, [this](Platform::PointerKind kind, const Platform::PointerEvent&) {
-        if (kind == Platform::PointerKind::Down) SetPressed(true);
-        else if (kind == Platform::PointerKind::Up) SetPressed(false);
-        else Run();
+        if (kind == Platform::PointerKind::Down)
+            SetPressed(true);
+        else if (kind == Platform::PointerKind::Up)
+            SetPressed(false);
+        else
+            Run();
     });
 }
 
@@ -41,11 +44,21 @@ void NibboMenuButton::Run() {
     NibboMenu* menu = m_menu.Get();
     if (!menu) return;
     switch (m_action) {
-        case MenuAction::ToGame: menu->ToGame(); break;
-        case MenuAction::OnMoreGames1: menu->OnMoreGames1(); break;
-        case MenuAction::ToggleSound: menu->ToggleSound(); break;
-        case MenuAction::ToggleBGM: menu->ToggleBGM(); break;
-        case MenuAction::ShowGallery: menu->ShowGallery(); break;
+        case MenuAction::ToGame:
+            menu->ToGame();
+            break;
+        case MenuAction::OnMoreGames1:
+            menu->OnMoreGames1();
+            break;
+        case MenuAction::ToggleSound:
+            menu->ToggleSound();
+            break;
+        case MenuAction::ToggleBGM:
+            menu->ToggleBGM();
+            break;
+        case MenuAction::ShowGallery:
+            menu->ShowGallery();
+            break;
     }
 }
 

@@ -10,7 +10,13 @@ namespace Pavrel::Game {
 
 class NibboMenu;
 
-enum class MenuAction : int32_t { ToGame = 0, OnMoreGames1 = 1, ToggleSound = 2, ToggleBGM = 3, ShowGallery = 4 };
+enum class MenuAction : int32_t {
+    ToGame = 0,
+    OnMoreGames1 = 1,
+    ToggleSound = 2,
+    ToggleBGM = 3,
+    ShowGallery = 4
+};
 PLATFORM_ENUM_NAMES(MenuAction, "ToGame", "OnMoreGames1", "ToggleSound", "ToggleBGM", "ShowGallery")
 
 // Binds a menu button to one of the menu's actions: a click on the button's

@@ -23,10 +23,21 @@ struct Rgb {
     uint8_t r, g, b;
 };
 // flavour numbers 1..15
-constexpr std::array<Rgb, 15> kFlavors{{{255, 236, 16}, {4, 103, 188}, {131, 219, 254}, {125, 0, 17},
-                                        {84, 38, 11}, {109, 51, 5}, {43, 23, 9}, {255, 225, 179},
-                                        {146, 237, 85}, {98, 243, 208}, {255, 136, 20}, {238, 207, 111},
-                                        {255, 96, 172}, {220, 28, 33}, {249, 222, 140}}};
+constexpr std::array<Rgb, 15> kFlavors{{{255, 236, 16},
+                                        {4, 103, 188},
+                                        {131, 219, 254},
+                                        {125, 0, 17},
+                                        {84, 38, 11},
+                                        {109, 51, 5},
+                                        {43, 23, 9},
+                                        {255, 225, 179},
+                                        {146, 237, 85},
+                                        {98, 243, 208},
+                                        {255, 136, 20},
+                                        {238, 207, 111},
+                                        {255, 96, 172},
+                                        {220, 28, 33},
+                                        {249, 222, 140}}};
 
 // The whole text as a decimal integer (an optional sign, then digits); 0 otherwise.
 int32_t ParseColorNumber(std::string_view text) {
@@ -43,7 +54,8 @@ Platform::Color NibboPopsicle::FlavorColor(int32_t number) {
     return {float(c.r) / 255.0f, float(c.g) / 255.0f, float(c.b) / 255.0f, kBandAlpha};
 }
 
-void NibboPopsicle::InitComponent(Core::ISceneStarter& sceneStarter, Pretend::IGameController& gameController) {
+void NibboPopsicle::InitComponent(Core::ISceneStarter& sceneStarter,
+                                  Pretend::IGameController& gameController) {
     PtdComponentActive::InitComponent(sceneStarter, gameController);
     m_colorFillImages.clear();
     m_lastFillPosition = m_firstFillImagePosition;
@@ -60,8 +72,10 @@ bool NibboPopsicle::OnReceiveEvent(const Pretend::BaseSenderEv& ev, Pretend::Eve
     const std::string_view sender = ev.m_senderId;
     const std::string_view id = ev.m_eventId;
     if (sender == kPanelSender) {
-        if (id == kPanelPress) PanelPressed();
-        else if (id == kPanelRelease) PanelUnpressed();
+        if (id == kPanelPress)
+            PanelPressed();
+        else if (id == kPanelRelease)
+            PanelUnpressed();
     } else if (sender.find(kFlavor) != std::string_view::npos && id.find(kFlavor) != std::string_view::npos &&
                sender != kFlavorButton) {
         // the event id carries the number after its first six characters ("flavor12")
@@ -117,7 +131,8 @@ void NibboPopsicle::UpdateComponent(float dt) {
     m_lastFillPosition = rt.AnchoredPosition().y + rt.SizeDelta().y;
     if (m_isUseSplash)
         if (Platform::Node* splash = m_splashParticle.Get())
-            splash->GetRect().SetAnchoredPosition({splash->GetRect().AnchoredPosition().x, m_lastFillPosition});
+            splash->GetRect().SetAnchoredPosition(
+                {splash->GetRect().AnchoredPosition().x, m_lastFillPosition});
     CheckLock();
     CheckDone();
 }

@@ -12,7 +12,7 @@
 namespace Platform {
 class Node;
 struct Image;
-}
+}  // namespace Platform
 
 namespace Pavrel::Game {
 

@@ -21,7 +21,8 @@ TEST(Install, TheInstalledGameRunsOnItsOwnContentWithItsDesktopEntry) {
     ASSERT_TRUE(desktop);
     EXPECT_NE(desktop->find("Exec=sweet-treats"), std::string::npos);
     EXPECT_NE(desktop->find("Icon=sweet-treats"), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(share / "icons" / "hicolor" / "256x256" / "apps" / "sweet-treats.png"));
+    EXPECT_TRUE(
+        std::filesystem::exists(share / "icons" / "hicolor" / "256x256" / "apps" / "sweet-treats.png"));
 
     // the installed menu says something of its own: the game must be reading it
     const auto menuFile = share / "sweet-treats" / "content" / "scenes" / "menu.json";

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -20,7 +19,8 @@ std::string ErrorLines() {
 
 // The build list, read as the engine reads it.
 std::vector<std::string> BuildList() {
-    const auto text = Platform::ReadFileText(std::filesystem::path(PAVREL_CONTENT_DIR) / "scenes" / "build.json");
+    const auto text =
+        Platform::ReadFileText(std::filesystem::path(PAVREL_CONTENT_DIR) / "scenes" / "build.json");
     const auto list = nlohmann::json::parse(text.value_or("{}"), nullptr, false);
     return list.is_object() ? list.value("scenes", std::vector<std::string>{}) : std::vector<std::string>{};
 }

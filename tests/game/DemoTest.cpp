@@ -4,10 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
 #include "platform/Png.h"
@@ -42,8 +41,8 @@ protected:
         return out;
     }
     json GalleryIndex() const {
-        return json::parse(Platform::ReadFileText(m_storage.Path() / "ingamegallery.txt").value_or("null"), nullptr,
-                           false);
+        return json::parse(Platform::ReadFileText(m_storage.Path() / "ingamegallery.txt").value_or("null"),
+                           nullptr, false);
     }
     // The one picture kept in the gallery, beside the approved one.
     void ExpectPictureAsApproved(const std::string& name) const {
@@ -77,7 +76,8 @@ TEST_F(Demo, PopsicleFillsFourBandsTakesItsStickAndKeepsItsPicture) {
     for (const json& node : tree["nodes"])
         if (node["path"] == "Canvas/Main/Mould/Inside/Fill/fill") ++bands;
     EXPECT_EQ(bands, 4);
-    EXPECT_FALSE(NodeAt(tree, "Canvas/Main/Mould/StickSlot/Stick").is_null()) << "the stick went in when full";
+    EXPECT_FALSE(NodeAt(tree, "Canvas/Main/Mould/StickSlot/Stick").is_null())
+        << "the stick went in when full";
     EXPECT_EQ(ScaleX(NodeAt(tree, "Canvas/Main/Yummy")), 1.0f);
     ExpectPictureAsApproved("popsicle");
 }
@@ -88,11 +88,13 @@ TEST_F(Demo, IceCreamStacksThreeFlavoursWithToppingsAndKeepsItsPicture) {
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     const json tree = Tree();
     EXPECT_EQ(tree["scene"], "scoop");
-    const std::vector<std::vector<float>> flavours = {{1, 0.95f, 0.8f}, {0.55f, 0.33f, 0.2f}, {0.55f, 0.6f, 0.95f}};
+    const std::vector<std::vector<float>> flavours = {
+        {1, 0.95f, 0.8f}, {0.55f, 0.33f, 0.2f}, {0.55f, 0.6f, 0.95f}};
     for (int i = 0; i < 3; ++i) {
         const json ball = NodeAt(tree, "Canvas/Main/Ball" + std::to_string(i + 1));
         EXPECT_EQ(ScaleX(ball), 1.0f) << i;
-        for (int c = 0; c < 3; ++c) EXPECT_NEAR(ball["image"]["color"][c].get<float>(), flavours[i][c], 1e-3) << i;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(ball["image"]["color"][c].get<float>(), flavours[i][c], 1e-3) << i;
     }
     EXPECT_FALSE(NodeAt(tree, "Canvas/Main/IceCream/Top/cherry").is_null()) << "stuck on the ice cream";
     ExpectPictureAsApproved("scoop");
@@ -130,7 +132,8 @@ TEST_F(Demo, GalleryDeletesAPictureForGood) {
 TEST_F(Demo, DamagedSaveFilesAreSetAsideAndTheActivityStillPlays) {
     std::ofstream(m_storage.Path() / "ptddata.txt") << R"({"m_sceneData": [{"m_sceneId": 7)";
     // an index naming a file outside the gallery folder
-    std::ofstream(m_storage.Path() / "ingamegallery.txt") << R"({"m_galleryImageData":[{"m_fileName":"../../x.png"}]})";
+    std::ofstream(m_storage.Path() / "ingamegallery.txt")
+        << R"({"m_galleryImageData":[{"m_fileName":"../../x.png"}]})";
     const auto run = Play("popsicle");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(m_storage.Path() / "ptddata.txt.bad-1")) << run.output;

@@ -19,13 +19,14 @@ TEST_P(Letterboxing, KeepsTheDrawnAreaWithinTheRatioCentred) {
     EXPECT_EQ(Letterbox(GetParam().width, GetParam().height, 1.33f, 2.17f), GetParam().drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Letterboxing,
-                         ::testing::Values(LetterboxCase{540, 960, {0, 0, 540, 960}},      // 16:9 portrait
-                                           LetterboxCase{1536, 2048, {0, 0, 1536, 2048}},  // 4:3 portrait
-                                           LetterboxCase{1080, 2340, {0, 0, 1080, 2340}},  // 19.5:9
-                                           LetterboxCase{1920, 1080, {554, 0, 812, 1080}},  // landscape: side bars
-                                           LetterboxCase{400, 1200, {0, 166, 400, 868}},    // very tall: top and bottom
-                                           LetterboxCase{0, 0, {0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Letterboxing,
+    ::testing::Values(LetterboxCase{540, 960, {0, 0, 540, 960}},       // 16:9 portrait
+                      LetterboxCase{1536, 2048, {0, 0, 1536, 2048}},   // 4:3 portrait
+                      LetterboxCase{1080, 2340, {0, 0, 1080, 2340}},   // 19.5:9
+                      LetterboxCase{1920, 1080, {554, 0, 812, 1080}},  // landscape: side bars
+                      LetterboxCase{400, 1200, {0, 166, 400, 868}},    // very tall: top and bottom
+                      LetterboxCase{0, 0, {0, 0, 0, 0}}));
 
 TEST(Letterbox, ARangeOfZerosKeepsTheWholeOutput) {
     EXPECT_EQ(Letterbox(1920, 1080, 0.0f, 0.0f), (PixelRect{0, 0, 1920, 1080}));

@@ -12,8 +12,17 @@ void Home(cairo_t* cr, double w, double h) {
     const Rgb base = Hex(0xff9f1c);
     RoundButton(cr, w, h, base);
     Polygon(cr, w, h,
-            {{0.5, 0.24}, {0.76, 0.48}, {0.68, 0.48}, {0.68, 0.7}, {0.56, 0.7}, {0.56, 0.56}, {0.44, 0.56},
-             {0.44, 0.7}, {0.32, 0.7}, {0.32, 0.48}, {0.24, 0.48}});
+            {{0.5, 0.24},
+             {0.76, 0.48},
+             {0.68, 0.48},
+             {0.68, 0.7},
+             {0.56, 0.7},
+             {0.56, 0.56},
+             {0.44, 0.56},
+             {0.44, 0.7},
+             {0.32, 0.7},
+             {0.32, 0.48},
+             {0.24, 0.48}});
     WhiteIcon(cr, base, w);
 }
 
@@ -54,7 +63,8 @@ void Done(cairo_t* cr, double w, double h) {
 void Next(cairo_t* cr, double w, double h) {
     const Rgb base = Hex(0x2ea8ff);
     RoundButton(cr, w, h, base);
-    Polygon(cr, w, h, {{0.26, 0.42}, {0.5, 0.42}, {0.5, 0.28}, {0.76, 0.48}, {0.5, 0.68}, {0.5, 0.54}, {0.26, 0.54}});
+    Polygon(cr, w, h,
+            {{0.26, 0.42}, {0.5, 0.42}, {0.5, 0.28}, {0.76, 0.48}, {0.5, 0.68}, {0.5, 0.54}, {0.26, 0.54}});
     WhiteIcon(cr, base, w);
 }
 
@@ -80,13 +90,14 @@ void Icon(cairo_t* cr, double w, double h) {
     Circle(cr, w * 0.52, h * 0.2, w * 0.07);
     Cartoon(cr, Hex(0xff3b4e), h * 0.13, h * 0.27, w * 0.015);
     for (int i = 0; i < 7; ++i)
-        Sprinkle(cr, w * (0.38 + 0.04 * i), h * (0.4 + 0.05 * std::sin(i * 1.9)), i * 0.8, w * 0.05, w * 0.015,
-                 i % 2 ? Hex(0xffd23f) : Hex(0x4fc3f7));
+        Sprinkle(cr, w * (0.38 + 0.04 * i), h * (0.4 + 0.05 * std::sin(i * 1.9)), i * 0.8, w * 0.05,
+                 w * 0.015, i % 2 ? Hex(0xffd23f) : Hex(0x4fc3f7));
 }
 
 constexpr SpriteArt kArt[] = {
-    {"game/btn_home", 170, 170, Home}, {"game/btn_camera", 170, 170, Camera}, {"game/btn_done", 200, 200, Done},
-    {"game/btn_next", 170, 170, Next}, {"game/card", 300, 360, Card},         {"menu/icon", 256, 256, Icon},
+    {"game/btn_home", 170, 170, Home}, {"game/btn_camera", 170, 170, Camera},
+    {"game/btn_done", 200, 200, Done}, {"game/btn_next", 170, 170, Next},
+    {"game/card", 300, 360, Card},     {"menu/icon", 256, 256, Icon},
 };
 }  // namespace
 

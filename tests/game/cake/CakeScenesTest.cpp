@@ -52,7 +52,8 @@ TEST_F(CakeSteps, TheStepLastsTheRunButNotARestartOfTheApp) {
     EXPECT_EQ(Step(), "cake_b/b");
     RestartGame("cake_steps");
     Calls().clear();
-    EXPECT_TRUE(HasExactLine(LogLevel::Info, "frilette data doesnt exist, create new")) << "written at every start";
+    EXPECT_TRUE(HasExactLine(LogLevel::Info, "frilette data doesnt exist, create new"))
+        << "written at every start";
     EXPECT_EQ(Step(), "cake_a/a");
 }
 

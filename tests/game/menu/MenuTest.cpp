@@ -24,8 +24,10 @@ protected:
         return *Pavrel::Core::PavrelEngine::Instance()->GetSystem<InGameGalleryManager>();
     }
     bool Playing(const std::string& clip) const {
-        return Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::Audio::AudioSystem>()
-            ->GetManager<Pavrel::Audio::SfxManager>()->IsSoundPlaying(clip);
+        return Pavrel::Core::PavrelEngine::Instance()
+            ->GetSystem<Pavrel::Audio::AudioSystem>()
+            ->GetManager<Pavrel::Audio::SfxManager>()
+            ->IsSoundPlaying(clip);
     }
 };
 

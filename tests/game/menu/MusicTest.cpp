@@ -24,14 +24,16 @@ class Music : public GameTesting::GamePlay {
 protected:
     NibboSystem& System() const { return *Pavrel::Core::PavrelEngine::Instance()->GetSystem<NibboSystem>(); }
     Pavrel::Audio::SfxManager& Sfx() const {
-        return *Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::Audio::AudioSystem>()
+        return *Pavrel::Core::PavrelEngine::Instance()
+                    ->GetSystem<Pavrel::Audio::AudioSystem>()
                     ->GetManager<Pavrel::Audio::SfxManager>();
     }
     // Indices of the voices holding the clip.
     std::vector<size_t> VoicesOf(const std::string& clip) const {
         std::vector<size_t> out;
         for (size_t i = 0; i < Sfx().m_sources.size(); ++i)
-            if (Sfx().m_sources[i]->IsPlaying() && Sfx().m_sources[i]->GetAudioName() == clip) out.push_back(i);
+            if (Sfx().m_sources[i]->IsPlaying() && Sfx().m_sources[i]->GetAudioName() == clip)
+                out.push_back(i);
         return out;
     }
     void TapSound() { TapNode("Canvas/Switches/Sound"); }
@@ -72,7 +74,8 @@ TEST_F(Music, EveryReturnToTheMenuStartsTheMenuTrackAfresh) {
 
 TEST_F(Music, MusicSwitchedOffInTheMenuStaysSilentInPlay) {
     LoadContent("menu");
-    EXPECT_TRUE(NodeAt("Canvas/Switches/Music/MusicOff").ActiveSelf() == false) << "the marker shows the music is on";
+    EXPECT_TRUE(NodeAt("Canvas/Switches/Music/MusicOff").ActiveSelf() == false)
+        << "the marker shows the music is on";
     TapMusic();
     EXPECT_FALSE(System().IsBGMOn());
     EXPECT_TRUE(NodeAt("Canvas/Switches/Music/MusicOff").ActiveSelf());
@@ -118,7 +121,8 @@ TEST_F(Music, GreetingSoundsPlayOnceEachAfterTheirDelay) {
     EXPECT_EQ(VoicesOf("ding").size(), 1u);
     for (const char* clip : {"sparkle", "ding"}) {
         ASSERT_EQ(VoicesOf(clip).size(), 1u);
-        EXPECT_EQ(Sfx().m_sources[VoicesOf(clip)[0]]->LoopCount(), 0) << clip << " plays once, with no repetition left";
+        EXPECT_EQ(Sfx().m_sources[VoicesOf(clip)[0]]->LoopCount(), 0)
+            << clip << " plays once, with no repetition left";
     }
 }
 

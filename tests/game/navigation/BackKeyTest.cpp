@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/NibboSystem.h"
 #include "core/PavrelEngine.h"
+#include "game/NibboSystem.h"
 #include "platform/Input.h"
 #include "tests/game/GamePlay.h"
 #include "ui/GrownUpGate.h"

@@ -83,7 +83,8 @@ TEST_F(PopsiclePlay, PastTheLockLineTheFillGoesOnAloneAndStopsWhenFull) {
     const int frames = FramesUntil(250.0f);
     EXPECT_NEAR(frames, 40.0f / 70.0f * 60.0f, 1.5f) << "the last 40 units fill by themselves";
     EXPECT_EQ(Heard("ev_fill_done"), 1u);
-    EXPECT_EQ(Heard("ev_fill_lock"), size_t(frames)) << "lock is sent on every frame of growth, the last one too";
+    EXPECT_EQ(Heard("ev_fill_lock"), size_t(frames))
+        << "lock is sent on every frame of growth, the last one too";
     Calls().clear();
     RunFrames(30);
     EXPECT_EQ(Heard("ev_fill_done") + Heard("ev_fill_lock"), 0u) << "growth has stopped";
@@ -121,7 +122,8 @@ TEST_F(PopsiclePlay, EachFlavourChangeStartsANewBandOnTopOfTheLast) {
 }
 
 TEST_F(PopsiclePlay, TheSplashRidesTheTopOfTheFillInTheNewestBandsColour) {
-    EXPECT_EQ(NodeAt("Canvas/Main/splash").GetRect().AnchoredPosition().y, -282.0f) << "placed at the bottom at start";
+    EXPECT_EQ(NodeAt("Canvas/Main/splash").GetRect().AnchoredPosition().y, -282.0f)
+        << "placed at the bottom at start";
     Flavor("9");
     Press();
     RunFrames(20);
@@ -171,14 +173,12 @@ TEST_P(FlavorColors, TheEventIdsNumberChoosesTheBandsColour) {
     ExpectColor(Band(0).image->color, GetParam().r, GetParam().g, GetParam().b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FlavorColors,
-                         ::testing::Values(FlavorCase{"flavor1", 255, 236, 16}, FlavorCase{"flavor4", 125, 0, 17},
-                                           FlavorCase{"flavor7", 43, 23, 9}, FlavorCase{"flavor10", 98, 243, 208},
-                                           FlavorCase{"flavor12", 238, 207, 111},
-                                           FlavorCase{"flavor15", 249, 222, 140},
-                                           FlavorCase{"flavor16", 255, 255, 255},
-                                           FlavorCase{"flavorx", 255, 255, 255},
-                                           FlavorCase{"flavor", 255, 255, 255},
-                                           FlavorCase{"myflavor3", 255, 255, 255}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlavorColors,
+    ::testing::Values(FlavorCase{"flavor1", 255, 236, 16}, FlavorCase{"flavor4", 125, 0, 17},
+                      FlavorCase{"flavor7", 43, 23, 9}, FlavorCase{"flavor10", 98, 243, 208},
+                      FlavorCase{"flavor12", 238, 207, 111}, FlavorCase{"flavor15", 249, 222, 140},
+                      FlavorCase{"flavor16", 255, 255, 255}, FlavorCase{"flavorx", 255, 255, 255},
+                      FlavorCase{"flavor", 255, 255, 255}, FlavorCase{"myflavor3", 255, 255, 255}));
 
 }  // namespace

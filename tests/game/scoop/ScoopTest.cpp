@@ -68,9 +68,9 @@ TEST_F(ScoopPlay, ThreeTripsNumberTheirScoopsAndPoursThenFinishOnce) {
     DragThrough({kMint, kCone});
     DragThrough({{-150, 0}, kVanilla, kCone});
     EXPECT_EQ(Heard({"scoop_", "from_", "pour_"}),
-              (std::vector<std::string>{"scoop_1", "from_vanilla", "pour_1", "scoop_dropped", "scoop_2", "from_mint",
-                                        "pour_2", "scoop_dropped", "scoop_3", "from_vanilla", "pour_3", "scoop_done",
-                                        "scoop_dropped"}));
+              (std::vector<std::string>{"scoop_1", "from_vanilla", "pour_1", "scoop_dropped", "scoop_2",
+                                        "from_mint", "pour_2", "scoop_dropped", "scoop_3", "from_vanilla",
+                                        "pour_3", "scoop_done", "scoop_dropped"}));
     EXPECT_EQ(Comp<NibboScoop>("scoop").Counter(), 3);
 }
 
@@ -83,8 +83,8 @@ TEST_F(ScoopPlay, ALoadedScoopIgnoresTubsAndAnEmptyOneIgnoresTheCone) {
 
 TEST_F(ScoopPlay, TwoTubsUnderTheBowlEachSendTheirPairWithOneNumber) {
     DragThrough({{-85, 200}});
-    EXPECT_EQ(Heard({"scoop_", "from_"}),
-              (std::vector<std::string>{"scoop_1", "from_vanilla", "scoop_1", "from_strawberry", "scoop_dropped"}));
+    EXPECT_EQ(Heard({"scoop_", "from_"}), (std::vector<std::string>{"scoop_1", "from_vanilla", "scoop_1",
+                                                                    "from_strawberry", "scoop_dropped"}));
 }
 
 TEST_F(ScoopPlay, AFinishedScoopStillDragsAndReportsEveryDrop) {
