@@ -109,6 +109,8 @@ TEST_F(Demo, CakeIsIcedDecoratedAndFoundAsLeftOnTheNextVisit) {
     for (const char* topping : {"cherry", "candle2"})
         EXPECT_FALSE(NodeAt(tree, std::string("Canvas/Main/Cake/Top/") + topping).is_null())
             << topping << " is back on the cake after leaving and coming back";
+    EXPECT_EQ(ScaleX(NodeAt(tree, "Canvas/Main/Cake/Frosting")), 1.0f) << "and so is the icing";
+    EXPECT_EQ(ScaleX(NodeAt(tree, "Canvas/Main/Cake/Spots/spot2/Dollop")), 1.0f);
     const json saved = json::parse(Platform::ReadFileText(m_storage.Path() / "ptddata.txt").value_or("null"));
     bool heart = false;
     for (const json& scene : saved["m_sceneData"]) heart = heart || scene["m_sceneId"] == "cake_heart";
