@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/AudioHook.h"
-#include "app/FrameStats.h"
 #include "app/DeviceServices.h"
+#include "app/FrameStats.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
 #include "platform/Capture.h"
@@ -33,6 +33,12 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 // milliseconds to sleep between looks at the events while minimised
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
+// the scenes are laid out for portrait screens from 4:3 to 19.5:9 (height / width);
+// a window outside that range shows bars beside the game
+constexpr float kMinAspect = 1.33f;
+constexpr float kMaxAspect = 2.17f;
+// the window's icon, in the content folder
+constexpr const char* kIcon = "sprites/menu/icon.png";
 
 bool DisplayNamed() {
     for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -40,13 +46,17 @@ bool DisplayNamed() {
     return false;
 }
 
-std::unique_ptr<Platform::Window> OpenWindow(const Options& options, bool& headless) {
+std::unique_ptr<Platform::Window> OpenWindow(const Options& options, const std::filesystem::path& content,
+                                             bool& headless) {
     std::string error;
     auto w = Platform::Window::Open({options.size, kTitle, false, true}, error);
     if (!w) {
         Platform::Log::Warning(error + "; running headless");
         headless = true;
+        return w;
     }
+    w->SetAspectRange(kMinAspect, kMaxAspect);
+    w->SetIcon((content / kIcon).string());
     return w;
 }
 
@@ -78,7 +88,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     std::future<void> soundClosed;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
-    if (!headless && !fallback) window = OpenWindow(options, fallback);
+    if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
     if (window) {
         renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
         renderer->Warm();
@@ -164,6 +174,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     }
     soundClosed = std::async(std::launch::async, [closing = std::move(audio)]() mutable { closing.reset(); });
     capture.Finish();
+    // Quitting a desktop game is its last trip to the background: whatever the
+    // game keeps when it goes there (the gallery's deletions) is written now.
+    engine.SetPaused(true);
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
         Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());

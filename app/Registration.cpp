@@ -2,6 +2,7 @@
 
 #include "audio/Registration.h"
 #include "core/Registration.h"
+#include "game/Registration.h"
 #include "gallery/Registration.h"
 #include "pretend/Registration.h"
 #include "promo/Registration.h"
@@ -22,6 +23,7 @@ void RegisterAllBehaviours() {
     Pavrel::Promo::RegisterPromoBehaviours();
     Pavrel::AppPermission::RegisterPermissionBehaviours();
     Pavrel::InGameGallery::RegisterGalleryBehaviours();
+    Pavrel::Game::RegisterBehaviours();
 }
 
 }  // namespace App

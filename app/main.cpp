@@ -14,12 +14,15 @@
 #include "platform/SceneLibrary.h"
 
 namespace {
+// The content beside the binary: an installed game's (bin/../share/sweet-treats/content)
+// or the build tree's (app/../content); else the build's own.
 std::filesystem::path ContentDir() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const auto beside = exe.parent_path().parent_path() / "content";
-        if (std::filesystem::exists(beside / "scenes" / "build.json", ec)) return beside;
+        const auto prefix = exe.parent_path().parent_path();
+        for (const auto& beside : {prefix / "share" / "sweet-treats" / "content", prefix / "content"})
+            if (std::filesystem::exists(beside / "scenes" / "build.json", ec)) return beside;
     }
     return PAVREL_CONTENT_DIR;
 }

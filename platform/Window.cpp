@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Png.h"
 
 namespace Platform {
 namespace {
@@ -74,10 +77,36 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Vec2 Window::PixelSize() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    return {float(w), float(h)};
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::ToggleFullscreen() {
+    if (SDL_SetWindowFullscreen(m_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("full screen cannot be switched: ") + SDL_GetError());
+}
+
+void Window::SetAspectRange(float minRatio, float maxRatio) {
+    m_minAspect = minRatio;
+    m_maxAspect = maxRatio;
+    UpdateSizes(nullptr);
+}
+
+void Window::SetIcon(const std::string& file) {
+    std::string error = "no such file";
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(file);
+    const std::optional<PngImage> png =
+        bytes ? DecodePng(bytes->data(), bytes->size(), &error) : std::nullopt;
+    if (!png) {
+        Log::Warning("the window icon " + file + " cannot be read: " + error);
+        return;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(png->rgba.data()), png->width, png->height,
+                                           32, png->width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::string Window::RendererName() const {
@@ -88,9 +117,23 @@ std::string Window::RendererName() const {
 void Window::UpdateSizes(Engine* engine) {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    const Vec2 pixels = PixelSize();
-    m_input.SetSizes({float(w), float(h)}, pixels);
-    if (engine && !(engine->ScreenSize() == pixels)) engine->SetScreenSize(pixels);
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pw, &ph);
+    m_viewport = Letterbox(pw, ph, m_minAspect, m_maxAspect);
+    const SDL_Rect viewport{m_viewport.x, m_viewport.y, m_viewport.w, m_viewport.h};
+    SDL_RenderSetViewport(m_renderer, &viewport);
+    m_input.SetSizes({float(w), float(h)}, {float(pw), float(ph)}, m_viewport);
+    const Vec2 drawn = PixelSize();
+    if (engine && !(engine->ScreenSize() == drawn)) engine->SetScreenSize(drawn);
+}
+
+bool Window::HandleWindowKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+    if (key != SDLK_F11 && !altEnter) return false;
+    ToggleFullscreen();
+    return true;
 }
 
 void Window::PumpEvents(Engine& engine, int waitMilliseconds) {
@@ -99,6 +142,7 @@ void Window::PumpEvents(Engine& engine, int waitMilliseconds) {
         waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
     for (; any; any = SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes(&engine);
+        if (HandleWindowKey(e)) continue;
         m_input.Handle(e, engine);
     }
 }
@@ -113,13 +157,17 @@ bool Window::ReadFrame(FramePixels& out) {
         // The queued drawing goes first; GL then holds the screen bottom row first.
         SDL_RenderFlush(m_renderer);
         if (m_glPixelStore) m_glPixelStore(kGlPackRowLength, 0);
-        m_glReadPixels(0, 0, out.width, out.height, m_glOrder == FramePixels::Order::Bgra ? kGlBgra : kGlRgba,
-                       kGlUnsignedByte, out.pixels.data());
+        // GL counts rows from the bottom of the whole output
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(m_renderer, nullptr, &outputHeight);
+        m_glReadPixels(m_viewport.x, outputHeight - m_viewport.y - m_viewport.h, out.width, out.height,
+                       m_glOrder == FramePixels::Order::Bgra ? kGlBgra : kGlRgba, kGlUnsignedByte,
+                       out.pixels.data());
         out.order = m_glOrder;
         out.bottomUp = true;
         return true;
     }
-    // ARGB8888 is B, G, R, A in memory.
+    // ARGB8888 is B, G, R, A in memory; SDL reads the viewport.
     out.order = FramePixels::Order::Bgra;
     out.bottomUp = false;
     return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Capture.h"
+#include "platform/Letterbox.h"
 #include "platform/Math.h"
 #include "platform/WindowInput.h"
 
@@ -32,8 +33,15 @@ public:
     ~Window() override;
 
     SDL_Renderer* Renderer() const { return m_renderer; }
-    // The drawn size in pixels.
-    Vec2 PixelSize() const;
+    // The drawn size in pixels: the letterboxed area, the engine's screen.
+    Vec2 PixelSize() const { return {float(m_viewport.w), float(m_viewport.h)}; }
+    bool IsFullscreen() const;
+    void ToggleFullscreen();
+    // The drawn area's height / width is kept within [minRatio, maxRatio], the rest
+    // of the window shown as black bars; zeros (the default) draw on the whole window.
+    void SetAspectRange(float minRatio, float maxRatio);
+    // From a PNG file; a file that cannot be read leaves the desktop's default, with a warning.
+    void SetIcon(const std::string& file);
     // Minimised or in the background.
     bool Paused() const { return m_input.Paused(); }
     // e.g. "opengl"
@@ -48,6 +56,8 @@ public:
 private:
     Window() = default;
     void UpdateSizes(Engine* engine);
+    // F11 or Alt+Enter: true when the event was that key and has been served.
+    bool HandleWindowKey(const SDL_Event& e);
 
     // glReadPixels, when the renderer draws with OpenGL: frames are read
     // straight into the caller's buffer (SDL would allocate, flip and copy).
@@ -61,6 +71,9 @@ private:
     PixelStoreFn m_glPixelStore = nullptr;
     FramePixels::Order m_glOrder = FramePixels::Order::Bgra;
     WindowInput m_input;
+    float m_minAspect = 0.0f;
+    float m_maxAspect = 0.0f;
+    PixelRect m_viewport;
 };
 
 }  // namespace Platform

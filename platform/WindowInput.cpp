@@ -27,10 +27,14 @@ std::optional<Key> WindowInput::KeyOf(SDL_Keycode key) {
 Vec2 WindowInput::FromWindow(float x, float y) const {
     const float sx = m_window.x > 0 ? m_pixels.x / m_window.x : 1.0f;
     const float sy = m_window.y > 0 ? m_pixels.y / m_window.y : 1.0f;
-    return {(x + 0.5f) * sx, m_pixels.y - (y + 0.5f) * sy};
+    return FromOutput((x + 0.5f) * sx, (y + 0.5f) * sy);
 }
 
-Vec2 WindowInput::FromTouch(float x, float y) const { return {x * m_pixels.x, (1.0f - y) * m_pixels.y}; }
+Vec2 WindowInput::FromTouch(float x, float y) const { return FromOutput(x * m_pixels.x, y * m_pixels.y); }
+
+Vec2 WindowInput::FromOutput(float x, float y) const {
+    return {x - float(m_drawn.x), float(m_drawn.y + m_drawn.h) - y};
+}
 
 WindowInput::Finger* WindowInput::FindFinger(SDL_FingerID finger) {
     for (Finger& f : m_fingers)

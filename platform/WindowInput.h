@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/Letterbox.h"
 #include "platform/Math.h"
 
 namespace Platform {
@@ -22,10 +23,16 @@ public:
     // Pointer id of the mouse; fingers take the smallest free id from 1 on.
     static constexpr int kMousePointer = 0;
 
-    // `window`: the size SDL reports mouse positions in; `pixels`: the drawn size.
-    void SetSizes(Vec2 window, Vec2 pixels) {
+    // `window`: the size SDL reports mouse positions in; `pixels`: the output's
+    // size; `drawn`: the area of the output the game draws in (pointers are
+    // counted from its bottom left).
+    void SetSizes(Vec2 window, Vec2 pixels, PixelRect drawn) {
         m_window = window;
         m_pixels = pixels;
+        m_drawn = drawn;
+    }
+    void SetSizes(Vec2 window, Vec2 pixels) {
+        SetSizes(window, pixels, {0, 0, int(pixels.x), int(pixels.y)});
     }
     void Handle(const SDL_Event& event, Engine& engine);
     bool Paused() const { return m_paused; }
@@ -36,6 +43,8 @@ public:
 private:
     Vec2 FromWindow(float x, float y) const;
     Vec2 FromTouch(float x, float y) const;
+    // output pixels from the top left to the drawn area's, from its bottom left
+    Vec2 FromOutput(float x, float y) const;
     struct Finger {
         SDL_FingerID finger;
         int pointer;
@@ -49,6 +58,7 @@ private:
 
     Vec2 m_window{1, 1};
     Vec2 m_pixels{1, 1};
+    PixelRect m_drawn{0, 0, 1, 1};
     bool m_mouseDown = false;
     // where the mouse was last reported while down
     Vec2 m_mouseLast{};

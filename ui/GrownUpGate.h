@@ -33,6 +33,8 @@ public:
     void Ask(std::string address);
     bool IsOpen() const { return !m_closed; }
     const std::string& Address() const { return m_address; }
+    // Closes with nothing opened, as the close button does (also the back key's answer).
+    void Close();
 
     void OnDestroy() override;
 
@@ -49,7 +51,6 @@ public:
 private:
     void Listen(Platform::Node* node, std::function<void()> onTap);
     void Answer(size_t index);
-    void Close();
 
     std::vector<std::unique_ptr<CGestureHandler>> m_handlers;
     std::vector<int> m_values;

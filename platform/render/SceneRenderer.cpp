@@ -58,7 +58,12 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::DrawFrame(const Engine& engine) {
-    SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    // The window's viewport is the drawn area (a letterboxed window has bars beside it).
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    m_width = viewport.w;
+    m_height = viewport.h;
     m_targets.SetSize(m_width, m_height);
     const unsigned uploads = m_textures.Uploads();
     const unsigned layouts = m_texts.Layouts();
@@ -66,7 +71,6 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_stats = {};
     m_batch.ResetCounters();
 
-    SDL_SetRenderTarget(m_renderer, nullptr);
     m_target = nullptr;
     m_clipApplied = false;
     SetClip({0, 0, m_width, m_height});

@@ -1,8 +1,7 @@
 #include "tests/pretend/Probes.h"
 
-#include "core/Registration.h"
+#include "app/Registration.h"
 #include "platform/SceneFields.h"
-#include "pretend/Registration.h"
 
 namespace PretendTesting {
 
@@ -17,8 +16,8 @@ bool ProbePersister::Save(Pavrel::Serialization::IDataSerializer&) {
 }
 
 void RegisterProbes() {
-    Pavrel::Core::RegisterBehaviours();
-    Pavrel::Pretend::RegisterBehaviours();
+    // the scenes include the game's own engine root, with every system of the game
+    App::RegisterAllBehaviours();
     Platform::RegisterBehaviour<RecordHolder>("RecordHolder");
     Platform::RegisterBehaviour<ProbePersister>("ProbePersister");
 }

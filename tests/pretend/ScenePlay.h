@@ -23,6 +23,8 @@ protected:
         EngineTest::SetUp();
         RegisterObjectProbes();
         Calls().clear();
+        // a returning player: the privacy prompt of a first start does not cover the scene
+        Testing::AcceptPrivacyPolicy(m_storage.Path());
     }
 
     static std::string ScenePath(std::string_view scene) {

@@ -94,6 +94,9 @@ void PromoGame::Start(bool withWeb) {
     StartEngine(m_content.Path());
     if (withWeb) m_http = std::make_unique<Platform::CurlHttp>(*m_engine, kTestTimeouts);
     ASSERT_TRUE(m_engine->LoadSceneNow("promo"));
+    // This game's system switches the pop-up off as an advert; the views are
+    // looked at as a build that shows adverts would show them.
+    Manager().SetAdsStatus(true);
     m_otherScene = false;
     RunFrames(1);
 }

@@ -1,3 +1,10 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
 #include "platform/Resources.h"
 #include "platform/render/TextureCache.h"
 #include "tests/render/RenderFixture.h"
@@ -18,6 +25,19 @@ protected:
         return n;
     }
     const SceneRenderer::FrameStats& Stats() const { return m_renderer->LastFrame(); }
+    // Up to `n` sprites of the ui folder that the packer put on one page with
+    // "ui/star" (which sprites share a page follows the scenes that use them).
+    static std::vector<std::string> OnePage(size_t n) {
+        const auto index = nlohmann::json::parse(
+            ReadFileText(std::filesystem::path(PAVREL_CONTENT_DIR) / "atlases" / "ui.json").value_or("{}"), nullptr,
+            false);
+        std::vector<std::string> out{"ui/star"};
+        const auto& sprites = index["sprites"];
+        if (!sprites.is_object() || !sprites.contains("star")) return out;
+        for (const auto& [name, sprite] : sprites.items())
+            if (out.size() < n && name != "star" && sprite["page"] == sprites["star"]["page"]) out.push_back("ui/" + name);
+        return out;
+    }
 };
 }  // namespace
 
@@ -25,7 +45,9 @@ TEST_F(Caches, AnUnchangedFrameUploadsAndRendersNothing) {
     Node& canvas = Canvas();
     AddImage(canvas, "a", "ui/star", {-100, 0}, {100, 100});
     AddImage(canvas, "b", "ui/star", {100, 0}, {100, 100});
-    AddImage(canvas, "c", "ui/circle", {0, 200}, {100, 100});
+    const std::vector<std::string> page = OnePage(2);
+    ASSERT_EQ(page.size(), 2u);
+    AddImage(canvas, "c", page[1], {0, 200}, {100, 100});
     Label(canvas, "Hello");
     Draw();
     EXPECT_EQ(Stats().textureUploads, 1u);  // one per atlas page, not per sprite or image
@@ -74,8 +96,10 @@ TEST_F(Caches, ACountingLabelRasterisesNothingOnceItsDigitsAreIn) {
 
 TEST_F(Caches, ImagesOfOneAtlasPageShareADrawCall) {
     Node& canvas = Canvas();
-    const char* sprites[] = {"ui/star", "ui/circle", "ui/ring", "ui/arrow"};
-    for (int i = 0; i < 12; ++i) AddImage(canvas, "s", sprites[i % 4], {float(i * 20 - 100), 0}, {50, 50});
+    const std::vector<std::string> sprites = OnePage(4);
+    ASSERT_GE(sprites.size(), 2u);
+    for (int i = 0; i < 12; ++i)
+        AddImage(canvas, "s", sprites[size_t(i) % sprites.size()], {float(i * 20 - 100), 0}, {50, 50});
     Draw();
     EXPECT_EQ(Stats().drawCalls, 1u);
     AddImage(canvas, "other page", "menu/btn_more", {0, 100}, {50, 50});

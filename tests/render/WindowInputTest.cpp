@@ -96,6 +96,19 @@ TEST_F(WindowEvents, WindowUnitsAreScaledToPixels) {
     EXPECT_EQ(seen[0].at, (Vec2{21, 439}));
 }
 
+TEST_F(WindowEvents, ALetterboxedWindowCountsPointersFromTheDrawnArea) {
+    // a 470 x 480 window drawing the 270 x 480 screen between two 100-pixel bars
+    input.SetSizes({470, 480}, {470, 480}, {100, 0, 270, 480});
+    Send(Button(SDL_MOUSEBUTTONDOWN, 110, 20));
+    Send(Button(SDL_MOUSEBUTTONUP, 110, 20));
+    RunFrames(1);
+    Send(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    RunFrames(1);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].at, (Vec2{10.5f, 459.5f}));
+    EXPECT_EQ(seen[2].at, (Vec2{135, 360}));
+}
+
 TEST_F(WindowEvents, OtherButtonsTouchMiceAndStrayMovesAreIgnored) {
     SDL_Event move{};
     move.type = SDL_MOUSEMOTION;

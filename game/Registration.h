@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Pavrel::Game {
+
+// The game's own behaviour types, for scene files.
+void RegisterBehaviours();
+
+}  // namespace Pavrel::Game
