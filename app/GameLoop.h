@@ -9,8 +9,9 @@ namespace App {
 
 struct Options;
 
-// The exit code when the first scene cannot be loaded.
-constexpr int kFirstSceneFailed = 2;
+// What RunGame returns when the first scene cannot be loaded: no exit code of
+// its own, so that the caller says so (other faults, a bad script, exit with 2).
+constexpr int kFirstSceneFailed = -1;
 
 // Loads the first scene (beside opening the window, which takes as long), then
 // runs frames until the game quits or --frames is reached: in a window when a

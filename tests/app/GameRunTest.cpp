@@ -56,10 +56,25 @@ TEST(GameRun, DumpShowsTheLiveTree) {
     EXPECT_TRUE(sawEngineRoot);
 }
 
-TEST(GameRun, BadCommandLinesExitWithStatusTwo) {
-    for (const char* args : {"--bogus", "--scene-file /nonexistent.json", "--headless --scene nowhere"}) {
-        const GameResult run = RunGame(args);
-        EXPECT_EQ(run.status, 2) << args << "\n" << run.output;
+TEST(GameRun, BadCommandLinesExitWithStatusTwoAndSayWhy) {
+    Testing::TempFolder storage;
+    const auto notAnArray = storage.Path() / "script.json";
+    std::ofstream(notAnArray) << "{\"frame\": 1}";
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--bogus", "unknown option"},
+        {"--scene-file /nonexistent.json", "does not exist"},
+        {"--headless --scene nowhere", "the first scene could not be loaded"},
+        {"--headless --script " + notAnArray.string(), "script"},
+    };
+    for (const auto& c : cases) {
+        const GameResult run = RunGame(c.args + " --storage " + storage.Path().string());
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
+        if (c.args.find("--script") != std::string::npos)
+            EXPECT_EQ(run.output.find("first scene"), std::string::npos) << run.output;
     }
 }
 
