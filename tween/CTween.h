@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +20,11 @@ public:
     // the tween logs an error line and never runs.
     CTween(TargetType type, Platform::Node& node, std::string id) : m_id(std::move(id)) {
         std::string whyNot;
-        m_owned = TweenTargetFactory<T>().Create(type, node, &whyNot);
-        m_target = m_owned.get();
+        m_target = TweenTargetFactory<T>().Create(type, node, m_slot, &whyNot);
         if (!m_target) Platform::Log::Error("tween \"" + m_id + "\" on " + node.Path() + ": " + whyNot);
     }
     // A given adapter that outlives the tween (frame animations pass themselves).
-    CTween(ITweenTarget<T>& target, std::string id) : m_id(std::move(id)), m_target(&target) {}
+    CTween(ITweenTarget<T>& target, std::string id) : m_target(&target), m_id(std::move(id)) {}
     // Plays at once.
     CTween(ITweenTarget<T>& target, std::vector<TweenLerpData> segments, LoopData loop = {})
         : m_target(&target) {
@@ -106,13 +104,15 @@ private:
         if (m_target) m_target->SetTargetData(m_values);
     }
 
-    std::string m_id;
-    std::unique_ptr<ITweenTarget<T>> m_owned;
+    // What every update reads comes first and lies together.
+    bool m_isPaused = false;
     ITweenTarget<T>* m_target = nullptr;
     T m_values;
     std::optional<TweenLerper> m_lerper;
+    // the adapter made for the node, when the target was not given
+    TweenTargetSlot m_slot;
     std::vector<TweenLerpData> m_spare;
-    bool m_isPaused = false;
+    std::string m_id;
 };
 
 }  // namespace Pavrel::Tween
