@@ -107,10 +107,10 @@ private:
     // What every update reads comes first and lies together.
     bool m_isPaused = false;
     ITweenTarget<T>* m_target = nullptr;
-    T m_values;
-    std::optional<TweenLerper> m_lerper;
     // the adapter made for the node, when the target was not given
     TweenTargetSlot m_slot;
+    T m_values;
+    std::optional<TweenLerper> m_lerper;
     std::vector<TweenLerpData> m_spare;
     std::string m_id;
 };
