@@ -46,6 +46,7 @@ public:
             return;
         }
         m_lerper.emplace(m_values, std::move(segments), loop);
+        m_isPlaying = true;
     }
     void Play(TweenLerpData segment, LoopData loop) {
         std::vector<TweenLerpData> one = TakeSpare();
@@ -56,17 +57,18 @@ public:
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
     void Stop() {
-        if (!m_lerper) return;
+        if (!m_isPlaying) return;
         m_spare = m_lerper->ReleaseNodes();
         m_spare.clear();
         m_lerper.reset();
+        m_isPlaying = false;
     }
     // Empty storage for the next play's segments, keeping the capacity of the
     // last play's, so that replaying a tween allocates nothing.
     std::vector<TweenLerpData> TakeSpare() { return std::move(m_spare); }
     // Jumps to the final end vector; no callback.
     void FastForward() {
-        if (!m_lerper) return;
+        if (!m_isPlaying) return;
         m_lerper->FastForward();
         Apply();
         Stop();
@@ -74,7 +76,7 @@ public:
     // The finishing update leaves the target exactly on the final end vector.
     bool UpdateTween(float dt) {
         if (m_isPaused) return true;
-        if (!m_lerper) return false;
+        if (!m_isPlaying) return false;
         if (m_lerper->Lerping(dt)) {
             Apply();
             return true;
@@ -85,7 +87,7 @@ public:
         return false;
     }
 
-    bool IsPlaying() const { return m_lerper.has_value(); }
+    bool IsPlaying() const { return m_isPlaying; }
     bool HasTarget() const { return m_target != nullptr; }
     const std::string& Id() const { return m_id; }
     // The target's current values.
@@ -106,6 +108,8 @@ private:
 
     // What every update reads comes first and lies together.
     bool m_isPaused = false;
+    // m_lerper.has_value(), kept here: the optional's own flag lies past the lerper's cold end
+    bool m_isPlaying = false;
     ITweenTarget<T>* m_target = nullptr;
     // the adapter made for the node, when the target was not given
     TweenTargetSlot m_slot;

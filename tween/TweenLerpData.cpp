@@ -40,19 +40,18 @@ TweenLerpData::TweenLerpData(float start, float end, std::shared_ptr<TimeData> t
 
 void TweenLerpData::Replay() {
     m_values = m_start;
-    m_delayTimer.emplace(Draw(m_tweenData.m_timeData, &TimeData::m_delay));
-    m_lerpTimer.reset();
+    m_timer = Chrono::Timer(Draw(m_tweenData.m_timeData, &TimeData::m_delay));
+    m_phase = Phase::Delay;
 }
 
 bool TweenLerpData::EndDelay() {
-    m_lerpTimer.emplace(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
-    m_delayTimer.reset();
+    m_timer = Chrono::Timer(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
+    m_phase = Phase::Run;
     return true;
 }
 
 void TweenLerpData::Done() {
-    m_lerpTimer.reset();
-    m_delayTimer.reset();
+    m_phase = Phase::Over;
     m_values = m_end;
 }
 

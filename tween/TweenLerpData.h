@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 #include <memory>
-#include <optional>
+#include <cstdint>
 
 #include "platform/Math.h"
 #include "tween/Easings.h"
@@ -30,19 +30,18 @@ public:
     // the start vector and drops the spare time; the step whose elapsed time passes
     // the duration returns false.
     [[gnu::always_inline]] bool Lerping(float dt) {
-        if (m_delayTimer) return m_delayTimer->UpdateTimer(dt) || EndDelay();
-        if (!m_lerpTimer) return false;
-        m_lerpTimer->UpdateTimer(dt);
-        const float p = m_lerpTimer->GetPercentage();
+        if (m_phase != Phase::Run) return m_phase == Phase::Delay && (m_timer.UpdateTimer(dt) || EndDelay());
+        m_timer.UpdateTimer(dt);
+        const float p = m_timer.GetPercentage();
         // past the end, or zero elapsed over a zero duration
         if (p > 1.0f || std::isnan(p)) {
-            m_lerpTimer.reset();
+            m_phase = Phase::Over;
             return false;
         }
         Interpolate(p);
         return true;
     }
-    // Both timers gone; Values <- the end vector.
+    // Over; Values <- the end vector.
     void Done();
     // Start and end exchanged in place (a yoyo pass runs backwards).
     void Swap();
@@ -54,6 +53,8 @@ public:
     const TweenValues& End() const { return m_end; }
 
 private:
+    enum class Phase : uint8_t { Delay, Run, Over };
+
     // Starts the run once the delay is over; true.
     bool EndDelay();
     void Interpolate(float p) {
@@ -65,8 +66,9 @@ private:
     TweenValues m_start;
     TweenValues m_end;
     TweenData m_tweenData;
-    std::optional<Chrono::Timer> m_lerpTimer;
-    std::optional<Chrono::Timer> m_delayTimer;
+    // the delay while in Delay, the run while in Run
+    Chrono::Timer m_timer{0.0f};
+    Phase m_phase = Phase::Over;
     TweenValues m_values;
 };
 
