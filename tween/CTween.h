@@ -48,17 +48,20 @@ public:
         m_lerper.emplace(m_values, std::move(segments), loop);
         m_isPlaying = true;
     }
+    // A lone segment, held without a list.
     void Play(TweenLerpData segment, LoopData loop) {
-        std::vector<TweenLerpData> one = TakeSpare();
-        one.push_back(std::move(segment));
-        Play(std::move(one), loop);
+        if (!m_target) return;
+        Stop();
+        m_lerper.emplace(m_values, std::move(segment), loop);
+        m_isPlaying = true;
     }
     // Freezes updates.
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
     void Stop() {
         if (!m_isPlaying) return;
-        m_spare = m_lerper->ReleaseNodes();
+        if (std::vector<TweenLerpData> nodes = m_lerper->ReleaseNodes(); nodes.capacity() > m_spare.capacity())
+            m_spare = std::move(nodes);
         m_spare.clear();
         m_lerper.reset();
         m_isPlaying = false;

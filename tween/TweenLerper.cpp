@@ -13,6 +13,11 @@ TweenLerper::TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> no
     Replay();
 }
 
+TweenLerper::TweenLerper(ITweenTargetData& target, TweenLerpData node, LoopData loopData)
+    : m_target(&target), m_single(std::move(node)), m_loopData(loopData) {
+    Replay();
+}
+
 void TweenLerper::Replay() {
     m_curLoop = m_loopData.m_loopCount;
     m_delta = 1;

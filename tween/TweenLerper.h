@@ -14,6 +14,7 @@ namespace Pavrel::Tween {
 class TweenLerper {
 public:
     TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData);
+    TweenLerper(ITweenTargetData& target, TweenLerpData node, LoopData loopData);
     TweenLerper(const TweenLerper&) = delete;
     TweenLerper& operator=(const TweenLerper&) = delete;
 
