@@ -60,7 +60,8 @@ public:
     void Resume() { m_isPaused = false; }
     void Stop() {
         if (!m_isPlaying) return;
-        if (std::vector<TweenLerpData> nodes = m_lerper->ReleaseNodes(); nodes.capacity() > m_spare.capacity())
+        if (std::vector<TweenLerpData> nodes = m_lerper->ReleaseNodes();
+            nodes.capacity() > m_spare.capacity())
             m_spare = std::move(nodes);
         m_spare.clear();
         m_lerper.reset();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
-#include <memory>
 #include <cstdint>
+#include <memory>
 
 #include "platform/Math.h"
 #include "tween/Easings.h"
