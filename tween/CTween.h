@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +20,11 @@ public:
     // the tween logs an error line and never runs.
     CTween(TargetType type, Platform::Node& node, std::string id) : m_id(std::move(id)) {
         std::string whyNot;
-        m_owned = TweenTargetFactory<T>().Create(type, node, &whyNot);
-        m_target = m_owned.get();
+        m_target = TweenTargetFactory<T>().Create(type, node, m_slot, &whyNot);
         if (!m_target) Platform::Log::Error("tween \"" + m_id + "\" on " + node.Path() + ": " + whyNot);
     }
     // A given adapter that outlives the tween (frame animations pass themselves).
-    CTween(ITweenTarget<T>& target, std::string id) : m_id(std::move(id)), m_target(&target) {}
+    CTween(ITweenTarget<T>& target, std::string id) : m_target(&target), m_id(std::move(id)) {}
     // Plays at once.
     CTween(ITweenTarget<T>& target, std::vector<TweenLerpData> segments, LoopData loop = {})
         : m_target(&target) {
@@ -48,27 +46,33 @@ public:
             return;
         }
         m_lerper.emplace(m_values, std::move(segments), loop);
+        m_isPlaying = true;
     }
+    // A lone segment, held without a list.
     void Play(TweenLerpData segment, LoopData loop) {
-        std::vector<TweenLerpData> one = TakeSpare();
-        one.push_back(std::move(segment));
-        Play(std::move(one), loop);
+        if (!m_target) return;
+        Stop();
+        m_lerper.emplace(m_values, std::move(segment), loop);
+        m_isPlaying = true;
     }
     // Freezes updates.
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
     void Stop() {
-        if (!m_lerper) return;
-        m_spare = m_lerper->ReleaseNodes();
+        if (!m_isPlaying) return;
+        if (std::vector<TweenLerpData> nodes = m_lerper->ReleaseNodes();
+            nodes.capacity() > m_spare.capacity())
+            m_spare = std::move(nodes);
         m_spare.clear();
         m_lerper.reset();
+        m_isPlaying = false;
     }
     // Empty storage for the next play's segments, keeping the capacity of the
     // last play's, so that replaying a tween allocates nothing.
     std::vector<TweenLerpData> TakeSpare() { return std::move(m_spare); }
     // Jumps to the final end vector; no callback.
     void FastForward() {
-        if (!m_lerper) return;
+        if (!m_isPlaying) return;
         m_lerper->FastForward();
         Apply();
         Stop();
@@ -76,7 +80,7 @@ public:
     // The finishing update leaves the target exactly on the final end vector.
     bool UpdateTween(float dt) {
         if (m_isPaused) return true;
-        if (!m_lerper) return false;
+        if (!m_isPlaying) return false;
         if (m_lerper->Lerping(dt)) {
             Apply();
             return true;
@@ -87,7 +91,7 @@ public:
         return false;
     }
 
-    bool IsPlaying() const { return m_lerper.has_value(); }
+    bool IsPlaying() const { return m_isPlaying; }
     bool HasTarget() const { return m_target != nullptr; }
     const std::string& Id() const { return m_id; }
     // The target's current values.
@@ -106,13 +110,17 @@ private:
         if (m_target) m_target->SetTargetData(m_values);
     }
 
-    std::string m_id;
-    std::unique_ptr<ITweenTarget<T>> m_owned;
+    // What every update reads comes first and lies together.
+    bool m_isPaused = false;
+    // m_lerper.has_value(), kept here: the optional's own flag lies past the lerper's cold end
+    bool m_isPlaying = false;
     ITweenTarget<T>* m_target = nullptr;
+    // the adapter made for the node, when the target was not given
+    TweenTargetSlot m_slot;
     T m_values;
     std::optional<TweenLerper> m_lerper;
     std::vector<TweenLerpData> m_spare;
-    bool m_isPaused = false;
+    std::string m_id;
 };
 
 }  // namespace Pavrel::Tween

@@ -31,7 +31,7 @@ public:
         }
         return false;
     }
-    std::weak_ptr<char> TweenLife() const override { return LifeToken(); }
+    Platform::Life TweenLife() const override { return LifeToken(); }
 
     // A loop set after Start takes effect at the next Play.
     CTweenBase& SetLoop(LoopData data) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,20 +37,33 @@ protected:
     void PlayChain(ValueOf valueOf) {
         if (!CanPlay()) return;
         TweenValues prev = this->m_tween.Values();
+        // the common lone entry needs no list of segments
+        if (m_data->size() == 1) {
+            const Entry& e = m_data->front();
+            const std::optional<TweenValues> end = EndOf(e, prev, valueOf);
+            if (!end) return this->m_tween.Stop();
+            return this->m_tween.Play(TweenLerpData(prev, *end, e.m_tween), this->m_loop);
+        }
         std::vector<TweenLerpData> segments = this->m_tween.TakeSpare();
         segments.reserve(m_data->size());
         for (const Entry& e : *m_data) {
-            const TweenValues value = valueOf(e);
-            // the target is gone: nothing to read from, nothing to play
-            if (prev.size() != value.size()) return this->m_tween.Stop();
-            const TweenValues end = e.m_tween.m_tweenType == TweenType::By ? prev + value : value;
-            segments.emplace_back(prev, end, e.m_tween);
-            prev = end;
+            const std::optional<TweenValues> end = EndOf(e, prev, valueOf);
+            if (!end) return this->m_tween.Stop();
+            segments.emplace_back(prev, *end, e.m_tween);
+            prev = *end;
         }
         this->m_tween.Play(std::move(segments), this->m_loop);
     }
 
 private:
+    // Where the entry's segment ends when it starts at prev; none when the target
+    // is gone (nothing to read from, nothing to play).
+    template <class ValueOf>
+    static std::optional<TweenValues> EndOf(const Entry& e, const TweenValues& prev, ValueOf valueOf) {
+        const TweenValues value = valueOf(e);
+        if (prev.size() != value.size()) return std::nullopt;
+        return e.m_tween.m_tweenType == TweenType::By ? prev + value : value;
+    }
     void Check(const Platform::Node& node) {
         if (!this->IsValid()) return;  // the driver has already said why
         if (m_data->empty()) return this->Reject(node, "it has no entries");

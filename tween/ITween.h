@@ -1,7 +1,8 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "platform/Object.h"
 
 namespace Pavrel::Tween {
 
@@ -25,7 +26,7 @@ public:
     // dt in seconds; true while the tween is still running.
     virtual bool UpdateTween(float dt) = 0;
     // Expires when the tween is destroyed, so that chainers never reach a freed tween.
-    virtual std::weak_ptr<char> TweenLife() const = 0;
+    virtual Platform::Life TweenLife() const = 0;
 };
 
 }  // namespace Pavrel::Tween

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "platform/Object.h"
@@ -15,9 +14,7 @@ namespace Pavrel::Tween {
 class TargetAlphaGroup : public ITweenTarget<TweenFadeData> {
 public:
     explicit TargetAlphaGroup(Platform::Node& node);
-    static std::unique_ptr<TargetAlphaGroup> Create(Platform::Node& node, std::string* /*whyNot*/) {
-        return std::make_unique<TargetAlphaGroup>(node);
-    }
+    static bool Accepts(const Platform::Node& /*node*/, std::string* /*whyNot*/) { return true; }
 
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
     // The group takes pointers (interactable, blocking) only while fully opaque.

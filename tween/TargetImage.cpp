@@ -5,10 +5,10 @@
 
 namespace Pavrel::Tween {
 
-std::unique_ptr<TargetImage> TargetImage::Create(Platform::Node& node, std::string* whyNot) {
-    if (node.image) return std::make_unique<TargetImage>(node);
+bool TargetImage::Accepts(const Platform::Node& node, std::string* whyNot) {
+    if (node.image) return true;
     if (whyNot) *whyNot = "the node has no image";
-    return nullptr;
+    return false;
 }
 
 TweenFadeData& TargetImage::GetTargetData(TweenFadeData& data) {

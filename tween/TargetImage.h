@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "tween/TargetRect.h"
@@ -16,7 +15,7 @@ public:
 
     explicit TargetImage(Platform::Node& node) : TargetRect(node) {}
     // None when the node has no image.
-    static std::unique_ptr<TargetImage> Create(Platform::Node& node, std::string* whyNot);
+    static bool Accepts(const Platform::Node& node, std::string* whyNot);
 
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
     // Alpha only; red, green and blue keep their values.

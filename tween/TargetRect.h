@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "platform/Object.h"
@@ -18,9 +17,7 @@ class TargetRect : public ITweenTarget<TweenMoveData>,
 public:
     explicit TargetRect(Platform::Node& node) : m_rect(&node) {}
     // Every node has a rect.
-    static std::unique_ptr<TargetRect> Create(Platform::Node& node, std::string* /*whyNot*/) {
-        return std::make_unique<TargetRect>(node);
-    }
+    static bool Accepts(const Platform::Node& /*node*/, std::string* /*whyNot*/) { return true; }
 
     TweenMoveData& GetTargetData(TweenMoveData& data) override;
     void SetTargetData(const TweenMoveData& data) override;

@@ -8,10 +8,10 @@
 
 namespace Pavrel::Tween {
 
-std::unique_ptr<TargetText> TargetText::Create(Platform::Node& node, std::string* whyNot) {
-    if (node.text) return std::make_unique<TargetText>(node);
+bool TargetText::Accepts(const Platform::Node& node, std::string* whyNot) {
+    if (node.text) return true;
     if (whyNot) *whyNot = "the node has no text label";
-    return nullptr;
+    return false;
 }
 
 void TargetText::SetTargetData(const TweenNumberData& data) {

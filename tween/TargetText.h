@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "platform/Object.h"
@@ -18,7 +17,7 @@ class TargetText : public ITweenTarget<TweenNumberData>,
 public:
     explicit TargetText(Platform::Node& node) : m_text(&node) {}
     // None when the node has no text label.
-    static std::unique_ptr<TargetText> Create(Platform::Node& node, std::string* whyNot);
+    static bool Accepts(const Platform::Node& node, std::string* whyNot);
 
     // Nothing is read: a number tween counts between its own values.
     TweenNumberData& GetTargetData(TweenNumberData& data) override { return data; }

@@ -35,7 +35,7 @@ public:
         if (m_tween) m_tween->FastForward();
     }
     bool UpdateTween(float dt) override { return m_tween && m_tween->UpdateTween(dt); }
-    std::weak_ptr<char> TweenLife() const override { return LifeToken(); }
+    Platform::Life TweenLife() const override { return LifeToken(); }
 
     // The tween built by the last Setup(), or none.
     TTween* Tween() const { return m_tween.get(); }

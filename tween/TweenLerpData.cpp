@@ -1,10 +1,8 @@
 #include "tween/TweenLerpData.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/Log.h"
-#include "tween/Easings.h"
-#include "util/MathExtensions.h"
 
 namespace Pavrel::Tween {
 namespace {
@@ -42,38 +40,18 @@ TweenLerpData::TweenLerpData(float start, float end, std::shared_ptr<TimeData> t
 
 void TweenLerpData::Replay() {
     m_values = m_start;
-    m_delayTimer.emplace(Draw(m_tweenData.m_timeData, &TimeData::m_delay));
-    m_lerpTimer.reset();
+    m_timer = Chrono::Timer(Draw(m_tweenData.m_timeData, &TimeData::m_delay));
+    m_phase = Phase::Delay;
 }
 
-bool TweenLerpData::Lerping(float dt) {
-    if (m_delayTimer) {
-        if (m_delayTimer->UpdateTimer(dt)) return true;
-        m_lerpTimer.emplace(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
-        m_delayTimer.reset();
-        return true;
-    }
-    if (!m_lerpTimer) return false;
-    m_lerpTimer->UpdateTimer(dt);
-    const float p = m_lerpTimer->GetPercentage();
-    // past the end, or zero elapsed over a zero duration
-    if (p > 1.0f || std::isnan(p)) {
-        m_lerpTimer.reset();
-        return false;
-    }
-    Interpolate(p);
+bool TweenLerpData::EndDelay() {
+    m_timer = Chrono::Timer(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
+    m_phase = Phase::Run;
     return true;
 }
 
-void TweenLerpData::Interpolate(float p) {
-    // Overshooting curves never carry the value past its target.
-    const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.0f, 1.0f);
-    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
-}
-
 void TweenLerpData::Done() {
-    m_lerpTimer.reset();
-    m_delayTimer.reset();
+    m_phase = Phase::Over;
     m_values = m_end;
 }
 

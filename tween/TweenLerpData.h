@@ -1,10 +1,13 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "platform/Math.h"
+#include "tween/Easings.h"
 #include "tween/TweenRecords.h"
 #include "tween/TweenValues.h"
+#include "util/MathExtensions.h"
 #include "util/TimeData.h"
 #include "util/Timer.h"
 
@@ -26,8 +29,19 @@ public:
     // One step: true while the segment runs. The step that ends the delay applies
     // the start vector and drops the spare time; the step whose elapsed time passes
     // the duration returns false.
-    bool Lerping(float dt);
-    // Both timers gone; Values <- the end vector.
+    [[gnu::always_inline]] bool Lerping(float dt) {
+        if (m_phase != Phase::Run) return m_phase == Phase::Delay && (m_timer.UpdateTimer(dt) || EndDelay());
+        m_timer.UpdateTimer(dt);
+        const float p = m_timer.GetPercentage();
+        // past the end, or zero elapsed over a zero duration
+        if (p > 1.0f || std::isnan(p)) {
+            m_phase = Phase::Over;
+            return false;
+        }
+        Interpolate(p);
+        return true;
+    }
+    // Over; Values <- the end vector.
     void Done();
     // Start and end exchanged in place (a yoyo pass runs backwards).
     void Swap();
@@ -39,13 +53,22 @@ public:
     const TweenValues& End() const { return m_end; }
 
 private:
-    void Interpolate(float p);
+    enum class Phase : uint8_t { Delay, Run, Over };
+
+    // Starts the run once the delay is over; true.
+    bool EndDelay();
+    void Interpolate(float p) {
+        // Overshooting curves never carry the value past its target.
+        const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.0f, 1.0f);
+        m_values.SetLerp(m_start, m_end, e);
+    }
 
     TweenValues m_start;
     TweenValues m_end;
     TweenData m_tweenData;
-    std::optional<Chrono::Timer> m_lerpTimer;
-    std::optional<Chrono::Timer> m_delayTimer;
+    // the delay while in Delay, the run while in Run
+    Chrono::Timer m_timer{0.0f};
+    Phase m_phase = Phase::Over;
     TweenValues m_values;
 };
 

@@ -6,6 +6,15 @@ namespace Pavrel::Tween {
 
 TweenLerper::TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, LoopData loopData)
     : m_target(&target), m_nodes(std::move(nodes)), m_loopData(loopData) {
+    if (m_nodes.size() == 1) {
+        m_single.emplace(std::move(m_nodes.front()));
+        m_nodes.clear();
+    }
+    Replay();
+}
+
+TweenLerper::TweenLerper(ITweenTargetData& target, TweenLerpData node, LoopData loopData)
+    : m_target(&target), m_single(std::move(node)), m_loopData(loopData) {
     Replay();
 }
 
@@ -17,29 +26,20 @@ void TweenLerper::Replay() {
 }
 
 void TweenLerper::ReplayAll() {
-    for (TweenLerpData& node : m_nodes) node.Replay();
-}
-
-bool TweenLerper::Lerping(float dt) {
-    if (m_nodes.empty()) return false;
-    TweenLerpData& s = m_nodes[size_t(m_target->CurIdx)];
-    if (s.Lerping(dt)) {
-        m_target->TargetData = s.Values();
-        return true;
-    }
-    SetDone();
-    return ShouldLoop();
+    for (TweenLerpData& node : Nodes()) node.Replay();
 }
 
 void TweenLerper::SetDone() {
-    if (m_nodes.empty()) return;
-    TweenLerpData& s = m_nodes[size_t(m_target->CurIdx)];
+    const std::span<TweenLerpData> nodes = Nodes();
+    if (nodes.empty()) return;
+    TweenLerpData& s = nodes[size_t(m_target->CurIdx)];
     s.Done();
     m_target->TargetData = s.Values();
 }
 
 bool TweenLerper::ShouldLoop() {
-    const int32_t count = int32_t(m_nodes.size());
+    const std::span<TweenLerpData> nodes = Nodes();
+    const int32_t count = int32_t(nodes.size());
     const int32_t old = m_target->CurIdx;
     const int32_t next = old + m_delta;
     m_target->CurIdx = next;
@@ -52,7 +52,7 @@ bool TweenLerper::ShouldLoop() {
         m_delta = -m_delta;
         // the segment just finished plays again, backwards
         m_target->CurIdx = old;
-        for (TweenLerpData& node : m_nodes) node.Swap();
+        for (TweenLerpData& node : nodes) node.Swap();
     } else {
         m_target->CurIdx = 0;
     }
@@ -63,8 +63,9 @@ bool TweenLerper::ShouldLoop() {
 }
 
 void TweenLerper::FastForward() {
-    if (m_nodes.empty()) return;
-    m_target->CurIdx = int32_t(m_nodes.size()) - 1;
+    const size_t count = Nodes().size();
+    if (count == 0) return;
+    m_target->CurIdx = int32_t(count) - 1;
     SetDone();
 }
 

@@ -13,7 +13,7 @@ public:
     explicit TweenRef(ITween& tween) : m_tween(&tween), m_life(tween.TweenLife()) {}
     explicit TweenRef(std::shared_ptr<ITween> tween)
         : m_tween(tween.get()),
-          m_life(tween ? tween->TweenLife() : std::weak_ptr<char>()),
+          m_life(tween ? tween->TweenLife() : Platform::Life()),
           m_owner(std::move(tween)) {}
 
     ITween* Get() const { return m_life.expired() ? nullptr : m_tween; }
@@ -22,7 +22,7 @@ public:
 
 private:
     ITween* m_tween = nullptr;
-    std::weak_ptr<char> m_life;
+    Platform::Life m_life;
     std::shared_ptr<ITween> m_owner;
 };
 

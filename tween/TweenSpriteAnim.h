@@ -31,7 +31,7 @@ public:
     void Stop() override;
     void FastForward() override;
     bool UpdateTween(float dt) override { return m_tween && m_tween->UpdateTween(dt); }
-    std::weak_ptr<char> TweenLife() const override { return LifeToken(); }
+    Platform::Life TweenLife() const override { return LifeToken(); }
     void Replay();
 
     TweenAnimData& GetTargetData(TweenAnimData& data) override;

@@ -41,6 +41,14 @@ public:
         for (size_t i = 0; i < m_size && i < o.m_size; ++i) sum.m_values[i] += o.m_values[i];
         return sum;
     }
+    // this <- a + t * (b - a), with a's length. Every lane is computed (lanes past
+    // the length are never read), so that the result is one wide store that the
+    // next read of the whole vector can take straight from the store buffer.
+    void SetLerp(const TweenValues& a, const TweenValues& b, float t) {
+        for (size_t i = 0; i < kCapacity; ++i)
+            m_values[i] = a.m_values[i] + t * (b.m_values[i] - a.m_values[i]);
+        m_size = a.m_size;
+    }
     bool operator==(const TweenValues& o) const {
         if (m_size != o.m_size) return false;
         for (size_t i = 0; i < m_size; ++i)

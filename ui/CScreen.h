@@ -28,7 +28,7 @@ public:
 private:
     IViewManager* m_viewManager = nullptr;
     // each with its life, as a node of the view may go before the view does
-    std::vector<std::pair<Tween::ITween*, std::weak_ptr<char>>> m_tweens;
+    std::vector<std::pair<Tween::ITween*, Platform::Life>> m_tweens;
     mutable std::vector<Tween::ITween*> m_liveTweens;
 };
 

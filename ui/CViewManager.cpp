@@ -17,9 +17,8 @@ CViewManager::CViewManager(Tween::TweenerType transitionType, bool isStackable, 
 
 CViewManager::ViewRef::ViewRef(IView& view) : m_view(&view) {
     // a view that is no engine object lives as long as the manager
-    static const std::shared_ptr<char> forever = std::make_shared<char>(0);
     const auto* object = dynamic_cast<const Platform::Object*>(&view);
-    m_life = object ? object->LifeToken() : forever;
+    m_life = object ? object->LifeToken() : Platform::Life::Forever();
 }
 
 void CViewManager::SetupViewComponents(Core::ISceneStarter& sceneStarter,

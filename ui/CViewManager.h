@@ -47,7 +47,7 @@ public:
 
     private:
         IView* m_view;
-        std::weak_ptr<char> m_life;
+        Platform::Life m_life;
     };
 
     // The views shown, last shown at the back.

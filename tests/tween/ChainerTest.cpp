@@ -35,7 +35,7 @@ public:
         --left;
         return left > 0;
     }
-    std::weak_ptr<char> TweenLife() const override { return LifeToken(); }
+    Platform::Life TweenLife() const override { return LifeToken(); }
 
     int left = 0, updates = 0, plays = 0, setups = 0, fastForwards = 0;
 
