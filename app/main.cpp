@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLibrary.h"
+#include "platform/StorageLock.h"
 
 namespace {
 std::filesystem::path ContentDir() {
@@ -42,6 +43,11 @@ int main(int argc, char** argv) {
     Platform::EngineOptions eo;
     eo.contentDir = ContentDir();
     eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("sweet-treats") : options->storage;
+    // A second game on one folder would save over the first one's state: it stops
+    // here rather than run on without saving what the child makes.
+    std::string lockError;
+    const auto lock = Platform::StorageLock::Take(eo.storageDir, lockError);
+    if (!lock) return Fail(lockError);
     eo.screenSize = options->size;
     Platform::Engine engine(eo);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ContentName.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Parallel.h"
@@ -28,7 +29,12 @@ std::optional<PngImage> DecodeFile(const fs::path& file, std::string* error) {
 Resources::Resources(fs::path contentDir) : m_contentDir(std::move(contentDir)) {}
 
 SpritePtr Resources::GetSprite(std::string_view name) {
-    const std::string key(name);
+    const std::optional<std::string> normal = NormalContentName(name);
+    if (!normal) {
+        Log::Error("sprite \"" + std::string(name) + "\" lies outside the sprite folder");
+        return nullptr;
+    }
+    const std::string& key = *normal;
     if (auto it = m_sprites.find(key); it != m_sprites.end()) return it->second;
     const fs::path file = m_contentDir / "sprites" / (key + ".png");
     std::error_code ec;
@@ -49,9 +55,11 @@ SpritePtr Resources::GetSprite(std::string_view name) {
 
 void Resources::Prefetch(const std::vector<std::string>& names) {
     std::vector<std::string> wanted;
-    for (const std::string& n : names)
-        if (!m_sprites.contains(n) && std::find(wanted.begin(), wanted.end(), n) == wanted.end())
-            wanted.push_back(n);
+    for (const std::string& name : names) {
+        const std::optional<std::string> n = NormalContentName(name);
+        if (n && !m_sprites.contains(*n) && std::find(wanted.begin(), wanted.end(), *n) == wanted.end())
+            wanted.push_back(*n);
+    }
     if (wanted.empty()) return;
     std::vector<std::optional<PngImage>> decoded(wanted.size());
     ParallelFor(wanted.size(), kPrefetchThreads, [&](size_t i) {
@@ -65,10 +73,15 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
 
 std::vector<SpritePtr> Resources::GetSpritesInFolder(std::string_view folder) {
     std::vector<std::string> names;
+    const std::optional<std::string> normal = NormalContentName(folder);
+    if (!normal) {
+        Log::Error("sprite folder \"" + std::string(folder) + "\" lies outside the sprite folder");
+        return {};
+    }
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(m_contentDir / "sprites" / folder, ec))
+    for (const auto& entry : fs::directory_iterator(m_contentDir / "sprites" / *normal, ec))
         if (entry.path().extension() == ".png")
-            names.push_back(std::string(folder) + "/" + entry.path().stem().string());
+            names.push_back(*normal + "/" + entry.path().stem().string());
     std::sort(names.begin(), names.end());
     std::vector<SpritePtr> sprites;
     for (const std::string& n : names)
