@@ -28,7 +28,6 @@ seeds_of() {
 }
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 mkdir -p build-fuzz/findings
 for h in "${harnesses[@]}"; do
   mkdir -p "build-fuzz/corpus/$h"

@@ -9,6 +9,8 @@
 #include "app/Registration.h"
 #include "platform/Input.h"
 #include "platform/SceneLibrary.h"
+#include "platform/Window.h"
+#include "platform/render/SceneRenderer.h"
 #include "tests/common/TestEngine.h"
 
 // Random taps, drags and key presses on every scene of the build list: the game
@@ -51,13 +53,29 @@ constexpr bool kMeasuresMemory = true;
 constexpr bool kMeasuresMemory = true;
 #endif
 
+// Plays into an offscreen window, so that every frame is drawn as a player sees it.
 class Monkey : public Testing::EngineTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         App::RegisterAllBehaviours();
         StartEngine();
+        std::string error;
+        m_window = Platform::Window::Open({m_engine->ScreenSize(), "monkey", true, false}, error);
+        ASSERT_TRUE(m_window) << error;
+        m_renderer = std::make_unique<Platform::SceneRenderer>(m_window->Renderer());
+        m_engine->SetRenderer(m_renderer.get());
     }
+    void TearDown() override {
+        if (m_engine) m_engine->SetRenderer(nullptr);
+        m_renderer.reset();
+        m_window.reset();
+        EngineTest::TearDown();
+    }
+
+    std::unique_ptr<Platform::Window> m_window;
+    std::unique_ptr<Platform::SceneRenderer> m_renderer;
+    Platform::FramePixels m_pixels;
 };
 }  // namespace
 
@@ -88,6 +106,9 @@ TEST_P(Monkey, PlaysOnWithoutCrashingOrGrowing) {
         // keys are rare: escape and back leave the scene
         if (dice(random) == 0) input.PushKey(kKeys[dice(random) % 3]);
         m_engine->RunFrame(1.0f / 60.0f);
+        // each frame is read back as a shown one would be: unread, the driver
+        // queues them without end
+        m_window->ReadFrame(m_pixels);
         if (frame == kWarmUpFrames) warm = ResidentBytes();
     }
     if (kMeasuresMemory) EXPECT_LT(ResidentBytes() - warm, kAllowedGrowth);
