@@ -16,11 +16,9 @@
 // Random taps, drags and key presses on every scene of the build list: the game
 // neither crashes nor grows (under the sanitizers, nor reports anything).
 namespace {
-// frames each scene is played for
-constexpr int kFrames = 3000;
-// frames played before memory is first measured: caches and pools fill by then
-constexpr int kWarmUpFrames = 500;
-// bytes the resident set may grow after the warm-up
+// frames of each of the two passes over a scene
+constexpr int kFrames = 1500;
+// bytes the resident set may grow in the second pass
 constexpr long kAllowedGrowth = 8L << 20;
 
 std::vector<std::string> BuildList() {
@@ -73,6 +71,41 @@ protected:
         EngineTest::TearDown();
     }
 
+    // kFrames of random taps, drags and key presses from `seed`.
+    void Play(uint64_t seed) {
+        std::mt19937 random(seed);
+        const Platform::Vec2 screen = m_engine->ScreenSize();
+        std::uniform_real_distribution<float> x(-20.0f, screen.x + 20.0f), y(-20.0f, screen.y + 20.0f);
+        std::uniform_int_distribution<int> dice(0, 99);
+        static constexpr Platform::Key kKeys[] = {Platform::Key::Escape, Platform::Key::Back, Platform::Key::Space};
+        bool down[2] = {false, false};
+        for (int frame = 0; frame < kFrames; ++frame) {
+            Platform::Input& input = m_engine->GetInput();
+            for (int pointer = 0; pointer < 2; ++pointer) {
+                const int roll = dice(random);
+                using Type = Platform::RawPointer::Type;
+                if (!down[pointer] && roll < 8) {
+                    input.PushPointer({Type::Down, pointer, {x(random), y(random)}});
+                    down[pointer] = true;
+                } else if (down[pointer] && roll < 60) {
+                    input.PushPointer({Type::Move, pointer, {x(random), y(random)}});
+                } else if (down[pointer] && roll < 75) {
+                    input.PushPointer({Type::Up, pointer, {x(random), y(random)}});
+                    down[pointer] = false;
+                }
+            }
+            // keys are rare: escape and back leave the scene
+            if (dice(random) == 0) input.PushKey(kKeys[dice(random) % 3]);
+            m_engine->RunFrame(1.0f / 60.0f);
+            // frames are read back as shown ones would be: never read, the
+            // driver queues them without end
+            if (frame % 8 == 7) m_window->ReadFrame(m_pixels);
+        }
+        for (int pointer = 0; pointer < 2; ++pointer)
+            if (down[pointer]) m_engine->GetInput().PushPointer({Platform::RawPointer::Type::Up, pointer, {0, 0}});
+        m_engine->RunFrame(1.0f / 60.0f);
+    }
+
     std::unique_ptr<Platform::Window> m_window;
     std::unique_ptr<Platform::SceneRenderer> m_renderer;
     Platform::FramePixels m_pixels;
@@ -80,38 +113,15 @@ protected:
 }  // namespace
 
 TEST_P(Monkey, PlaysOnWithoutCrashingOrGrowing) {
-    ASSERT_TRUE(m_engine->LoadSceneNow(GetParam()));
-    std::mt19937 random(std::hash<std::string>{}(GetParam()));
-    const Platform::Vec2 screen = m_engine->ScreenSize();
-    std::uniform_real_distribution<float> x(-20.0f, screen.x + 20.0f), y(-20.0f, screen.y + 20.0f);
-    std::uniform_int_distribution<int> dice(0, 99);
-    static constexpr Platform::Key kKeys[] = {Platform::Key::Escape, Platform::Key::Back, Platform::Key::Space};
-    bool down[2] = {false, false};
-    long warm = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-        Platform::Input& input = m_engine->GetInput();
-        for (int pointer = 0; pointer < 2; ++pointer) {
-            const int roll = dice(random);
-            using Type = Platform::RawPointer::Type;
-            if (!down[pointer] && roll < 8) {
-                input.PushPointer({Type::Down, pointer, {x(random), y(random)}});
-                down[pointer] = true;
-            } else if (down[pointer] && roll < 60) {
-                input.PushPointer({Type::Move, pointer, {x(random), y(random)}});
-            } else if (down[pointer] && roll < 75) {
-                input.PushPointer({Type::Up, pointer, {x(random), y(random)}});
-                down[pointer] = false;
-            }
-        }
-        // keys are rare: escape and back leave the scene
-        if (dice(random) == 0) input.PushKey(kKeys[dice(random) % 3]);
-        m_engine->RunFrame(1.0f / 60.0f);
-        // each frame is read back as a shown one would be: unread, the driver
-        // queues them without end
-        m_window->ReadFrame(m_pixels);
-        if (frame == kWarmUpFrames) warm = ResidentBytes();
+    // The same play twice from a fresh load: what the first pass fills once
+    // (caches, pools, pictures) is there for the second, which must not grow.
+    long resident[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(m_engine->LoadSceneNow(GetParam()));
+        Play(std::hash<std::string>{}(GetParam()));
+        resident[pass] = ResidentBytes();
     }
-    if (kMeasuresMemory) EXPECT_LT(ResidentBytes() - warm, kAllowedGrowth);
+    if (kMeasuresMemory) EXPECT_LT(resident[1] - resident[0], kAllowedGrowth);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, Monkey, ::testing::ValuesIn(BuildList()),
