@@ -296,16 +296,15 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
         if (const auto n = authored.find("name"); n != authored.end() && n->is_string()) nodeName = n->get<std::string>();
         ctx.SetNode(parentPath + nodeName);
         ctx.SetFieldPath("template");
-        const char* fault = nullptr;
-        std::string cycle;
+        std::string fault;
         if (!tj || (*tj)["nodes"].empty())
             fault = "no such template";
         else if (InChain(ctx, templateName))
-            cycle = "template cycle " + ChainText(ctx.TemplateChain(), templateName);
+            fault = "template cycle " + ChainText(ctx.TemplateChain(), templateName);
         else if (NestsDeeper((*tj)["nodes"][0], kMaxMergeDepth))
             fault = "the template's node nests too deep";
-        if (fault || !cycle.empty()) {
-            ctx.Error(fault ? std::string(fault) : cycle);
+        if (!fault.empty()) {
+            ctx.Error(fault);
             ctx.SetFieldPath({});
             return;
         }

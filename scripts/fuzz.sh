@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses with clang (into build-fuzz/) and runs each for
-# SECONDS (default 60), seeded from the project's own files. New inputs go to
+# SECONDS (default 60), seeded from the project's own files; PAVREL_FUZZ_SEED
+# (default 1) repeats a run's mutations. New inputs go to
 # build-fuzz/corpus/<harness>; a crash leaves its input in build-fuzz/findings/.
 #   scripts/fuzz.sh [SECONDS] [HARNESS...]
 set -euo pipefail
@@ -34,7 +35,7 @@ for h in "${harnesses[@]}"; do
   echo "fuzzing $h for ${seconds}s"
   # shellcheck disable=SC2046
   "build-fuzz/fuzz/fuzz_$h" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 -timeout=10 \
-    -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$h-" \
+    -print_final_stats=1 -seed="${PAVREL_FUZZ_SEED:-1}" -artifact_prefix="build-fuzz/findings/$h-" \
     "build-fuzz/corpus/$h" $(seeds_of "$h") 2>"build-fuzz/$h.log" || {
     tail -40 "build-fuzz/$h.log"
     echo "fuzz_$h found a fault: the input is in build-fuzz/findings/" >&2
