@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     if (!lock) return Fail(lockError);
     eo.screenSize = options->size;
     Platform::Engine engine(eo);
+    if (lock->Held()) engine.GetStorage().RemoveStaleTemporaries();
 
     const auto loadFirstScene = [&] {
         if (!options->sceneFile.empty()) return engine.LoadSceneFileNow(options->sceneFile);

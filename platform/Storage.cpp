@@ -31,6 +31,20 @@ bool WriteAll(int fd, const char* p, size_t n) {
     return true;
 }
 
+// ".<name>.<pid>-<count>.tmp", as WriteBytes names its temporaries.
+bool IsWriteTemporary(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 8 || name[0] != '.' || !name.ends_with(kEnd)) return false;
+    name.remove_suffix(kEnd.size());
+    const size_t dot = name.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return false;
+    const std::string_view stamp = name.substr(dot + 1);
+    const size_t dash = stamp.find('-');
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash != std::string_view::npos && digits(stamp.substr(0, dash)) && digits(stamp.substr(dash + 1));
+}
 }  // namespace
 
 Storage::Storage(fs::path root) : m_root(std::move(root)) {
@@ -136,6 +150,20 @@ std::vector<std::string> Storage::ListFolder(std::string_view relative) const {
     for (const auto& entry : fs::directory_iterator(Path(relative), ec))
         names.push_back(entry.path().filename().string());
     return names;
+}
+
+void Storage::RemoveStaleTemporaries() const {
+    std::error_code ec;
+    int removed = 0;
+    for (auto it = fs::recursive_directory_iterator(m_root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it.depth() >= 1) it.disable_recursion_pending();
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && IsWriteTemporary(it->path().filename().string()) &&
+            fs::remove(it->path(), typeError))
+            ++removed;
+    }
+    if (removed) Log::Info("removed " + std::to_string(removed) + " unfinished writes from " + m_root.string());
 }
 
 std::string Storage::SetAside(std::string_view relative) const {

@@ -39,6 +39,11 @@ public:
     // is ever replaced by it.
     std::string SetAside(std::string_view relative) const;
 
+    // Removes the temporary files of writes that never finished (a writer killed
+    // mid-write leaves its own); for a process that alone writes here, under the
+    // storage lock. Looks at the folder and its sub-folders.
+    void RemoveStaleTemporaries() const;
+
     // Whether writes flush to the device before the rename (off only for benchmarks).
     void SetDurable(bool durable) { m_durable = durable; }
     // Tests: called before each step of a write; a non-zero errno fails that step

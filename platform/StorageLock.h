@@ -19,6 +19,9 @@ public:
     // says so, and the writes there report their own failures.
     static std::unique_ptr<StorageLock> Take(const std::filesystem::path& folder, std::string& error);
 
+    // Whether this process alone writes the folder.
+    bool Held() const { return m_fd >= 0; }
+
 private:
     explicit StorageLock(int fd) : m_fd(fd) {}
     // -1 when the folder could not be locked

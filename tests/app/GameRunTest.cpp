@@ -119,3 +119,12 @@ TEST(GameRun, ASecondGameOnOneStorageFolderSaysSoAndStops) {
     EXPECT_NE(run.output.find("another game is running on the storage folder"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(storage.Path() / "ptddata.txt"));
 }
+
+TEST(GameRun, AStartClearsTheTemporariesOfAKilledGame) {
+    Testing::TempFolder storage;
+    std::ofstream(storage.Path() / ".ptddata.txt.999999-3.tmp") << "{\"m_sceneData\":[{\"m_sce";
+    const GameResult run = RunGame("--headless --frames 5 --storage " + storage.Path().string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(storage.Path() / ".ptddata.txt.999999-3.tmp"));
+    EXPECT_EQ(Platform::ReadFileText(storage.Path() / "ptddata.txt").value_or(""), kDefaults);
+}

@@ -99,3 +99,16 @@ INSTANTIATE_TEST_SUITE_P(Steps, StorageFault,
                          ::testing::Values(std::pair{WriteStep::Open, EACCES}, std::pair{WriteStep::Write, ENOSPC},
                                            std::pair{WriteStep::Flush, EIO}, std::pair{WriteStep::Rename, EXDEV},
                                            std::pair{WriteStep::SyncFolder, EIO}));
+
+TEST(Storage, RemovesOnlyTheTemporariesOfUnfinishedWrites) {
+    Testing::TempFolder dir;
+    Storage s(dir.Path());
+    s.SetDurable(false);
+    const char* unfinished[] = {".ptddata.txt.4242-7.tmp", "crosspromo/.icon.png.1-1.tmp"};
+    const char* others[] = {"ptddata.txt", "notes.tmp", ".a.b-c.tmp", ".x.12.tmp", "crosspromo/icon.png"};
+    for (const char* name : unfinished) ASSERT_TRUE(s.WriteText(name, "half"));
+    for (const char* name : others) ASSERT_TRUE(s.WriteText(name, "kept"));
+    s.RemoveStaleTemporaries();
+    for (const char* name : unfinished) EXPECT_FALSE(s.Exists(name)) << name;
+    for (const char* name : others) EXPECT_TRUE(s.Exists(name)) << name;
+}
