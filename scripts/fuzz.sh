@@ -22,7 +22,8 @@ seeds_of() {
   case $1 in
     save_file) echo fuzz/corpus/save_file ;;
     input_script) echo fuzz/corpus/input_script ;;
-    scene_file) echo content/scenes content/templates tests/data/platform/scenes tests/data/platform/templates ;;
+    scene_file) echo fuzz/corpus/scene_file content/scenes content/templates tests/data/platform/scenes \
+      tests/data/platform/templates ;;
     png) echo build-fuzz/content/sprites tests/data ;;
     wav) echo build-fuzz/content/sounds tests/data ;;
   esac
