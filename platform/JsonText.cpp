@@ -1,5 +1,6 @@
 #include "platform/JsonText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -190,7 +191,13 @@ bool JsonReader::Fail(const char* what) {
 }
 
 void JsonReader::Note(std::string_view what) {
-    std::string note = m_key.empty() ? std::string("(top)") : m_key;
+    std::string note;
+    for (int d = 1; d <= std::min(m_depth, kMaxDepth); ++d) {
+        if (m_keys[size_t(d)].empty()) continue;
+        if (!note.empty()) note += '.';
+        note += m_keys[size_t(d)];
+    }
+    if (note.empty()) note = "(top)";
     note += ": ";
     note += what;
     m_notes.push_back(std::move(note));
@@ -239,6 +246,7 @@ JsonType JsonReader::Peek() {
 bool JsonReader::BeginObject() {
     if (m_failed || !Expect('{')) return false;
     if (++m_depth > kMaxDepth) return Fail("nesting too deep");
+    m_keys[size_t(m_depth)].clear();
     m_firstBits |= (uint64_t(1) << m_depth);
     return true;
 }
@@ -246,6 +254,7 @@ bool JsonReader::BeginObject() {
 bool JsonReader::BeginArray() {
     if (m_failed || !Expect('[')) return false;
     if (++m_depth > kMaxDepth) return Fail("nesting too deep");
+    m_keys[size_t(m_depth)].clear();
     m_firstBits |= (uint64_t(1) << m_depth);
     return true;
 }
@@ -282,8 +291,9 @@ bool JsonReader::NextKey(std::string_view& key) {
     else if (!Expect(','))
         return false;
     SkipSpace();
-    if (!ParseString(m_key) || !Expect(':')) return false;
-    key = m_key;
+    std::string& slot = m_keys[size_t(m_depth)];
+    if (!ParseString(slot) || !Expect(':')) return false;
+    key = slot;
     return true;
 }
 

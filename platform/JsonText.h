@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,7 +67,8 @@ public:
     std::string Error() const;
     bool Fail(const char* what);
     // A value that was read but not taken (the field keeps its default): noted
-    // with the last key read, and the read goes on.
+    // with the keys that lead to it ("m_sceneData.m_saveables.id"), and the read
+    // goes on.
     void Note(std::string_view what);
     const std::vector<std::string>& Notes() const { return m_notes; }
 
@@ -86,7 +88,8 @@ private:
     // per-container: whether the first member has been read
     uint64_t m_firstBits = 0;
     int m_depth = 0;
-    std::string m_key;
+    // the key read last at each depth; empty inside arrays
+    std::array<std::string, kMaxDepth + 1> m_keys;
     std::vector<std::string> m_notes;
 };
 

@@ -178,3 +178,18 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
                       std::pair{"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"}, std::pair{"\xC3\xA9", "\xC3\xA9"},
                       std::pair{"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}));
+
+TEST(JsonText, ANoteNamesTheKeysThatLeadToTheValue) {
+    struct Outer {
+        std::vector<Record> records;
+        PLATFORM_FIELDS(Outer, records)
+    };
+    Outer o;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(FromJsonText(R"({"records":[{"id":"a"},{"at":{"x":1,"y":-1e39},"count":5}]})", o, nullptr, &notes));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "records.at.y: number out of range");
+    ASSERT_EQ(o.records.size(), 2u);
+    EXPECT_EQ(o.records[1].at.x, 1.0f);
+    EXPECT_EQ(o.records[1].count, 5);
+}
