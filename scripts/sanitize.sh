@@ -9,6 +9,13 @@ ASAN_OPTIONS=detect_leaks=0 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE
   -DPAVREL_SANITIZE=ON -DPAVREL_BENCH=OFF >/dev/null
 ASAN_OPTIONS=detect_leaks=0 cmake --build build-asan -j "$jobs"
 export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
+checks="strict_string_checks=1:detect_stack_use_after_return=1"
+# After text is drawn, the leak checker of this compiler's runtime can crash
+# reading the GL driver's thread-local storage at exit ("Tracer caught signal
+# 11"): the label tests run with every check but that one.
+labels="Render/Labels"
+ASAN_OPTIONS="$checks:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+  --timeout 600 -R "$labels"
+ASAN_OPTIONS="$checks:detect_leaks=1" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
+  --timeout 600 -E "$labels"
