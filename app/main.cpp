@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneLibrary.h"
+#include "platform/StorageLock.h"
 
 namespace {
 // The content beside the binary: an installed game's (bin/../share/sweet-treats/content)
@@ -46,11 +47,17 @@ int main(int argc, char** argv) {
     Platform::EngineOptions eo;
     eo.contentDir = ContentDir();
     eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("sweet-treats") : options->storage;
+    // A second game on one folder would save over the first one's state: it stops
+    // here rather than run on without saving what the child makes.
+    std::string lockError;
+    const auto lock = Platform::StorageLock::Take(eo.storageDir, lockError);
+    if (!lock) return Fail(lockError);
     eo.screenSize = options->size;
     Platform::Engine engine(eo);
     // Web requests (the cross-promotion feed) for the whole run, before the first
     // scene starts the systems that make them.
     Platform::CurlHttp http(engine);
+    if (lock->Held()) engine.GetStorage().RemoveStaleTemporaries();
 
     const auto loadFirstScene = [&] {
         if (!options->sceneFile.empty()) return engine.LoadSceneFileNow(options->sceneFile);

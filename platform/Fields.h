@@ -4,6 +4,7 @@
 // and that one list drives the save-file text (JsonWriter / JsonReader), the
 // scene-file loader (SceneFields.h) and node cloning (CopyValue).
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -122,24 +123,48 @@ void WriteValue(JsonWriter& w, const T& record) {
     w.EndObject();
 }
 
-// ---- reading (strict: a value of the wrong type fails the whole read) ----
+// The float nearest to `d`, when `d` is finite and rounds to a finite float (the
+// shortest text of the largest float reads back a little beyond it).
+inline bool NarrowToFloat(double d, float& out) {
+    // halfway between the largest float and the next power of two: from here on
+    // a double rounds to infinity
+    constexpr double kLimit = 0x1.ffffffp127;
+    if (!(d > -kLimit && d < kLimit)) return false;
+    out = std::abs(d) > double(std::numeric_limits<float>::max())
+              ? std::copysign(std::numeric_limits<float>::max(), float(d > 0 ? 1 : -1))
+              : float(d);
+    return true;
+}
+
+// ---- reading (strict: a value of the wrong type fails the whole read; a number
+// out of its field's range is noted and the field keeps its value) ----
 inline bool ReadValue(JsonReader& r, bool& v) { return r.ReadBool(v); }
 inline bool ReadValue(JsonReader& r, std::string& v) { return r.ReadString(v); }
 inline bool ReadValue(JsonReader& r, float& v) {
     double d = 0;
     if (!r.ReadNumber(d)) return false;
-    v = float(d);
+    if (!NarrowToFloat(d, v)) r.Note("number out of range");
     return true;
 }
-inline bool ReadValue(JsonReader& r, double& v) { return r.ReadNumber(v); }
+inline bool ReadValue(JsonReader& r, double& v) {
+    double d = 0;
+    if (!r.ReadNumber(d)) return false;
+    if (std::isfinite(d))
+        v = d;
+    else
+        r.Note("number out of range");
+    return true;
+}
 template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 bool ReadValue(JsonReader& r, T& v) {
     double d = 0;
     if (!r.ReadNumber(d)) return false;
-    if (!(d >= double(std::numeric_limits<T>::min()) && d <= double(std::numeric_limits<T>::max())))
-        return r.Fail("number out of range");
-    v = T(d);
+    // the upper bound is exclusive: max + 1 is a power of two, exact as a double
+    if (d >= double(std::numeric_limits<T>::min()) && d < double(std::numeric_limits<T>::max()) + 1.0)
+        v = T(d);
+    else
+        r.Note("number out of range");
     return true;
 }
 template <class E>
@@ -239,11 +264,14 @@ std::string ToJsonText(const T& record) {
 
 // Reads `text` into `record`: keys it lacks keep the record's values, unknown keys
 // are ignored. On failure returns false with `error` set; `record` is then undefined.
+// `notes` receives one line per value that was not taken ("key: what").
 template <HasFields T>
-bool FromJsonText(std::string_view text, T& record, std::string* error = nullptr) {
+bool FromJsonText(std::string_view text, T& record, std::string* error = nullptr,
+                  std::vector<std::string>* notes = nullptr) {
     JsonReader r(text);
     const bool ok = ReadValue(r, record) && (r.AtEnd() || r.Fail("text after the record"));
     if (!ok && error) *error = r.Error();
+    if (notes) *notes = r.Notes();
     return ok;
 }
 

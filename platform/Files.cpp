@@ -1,41 +1,67 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/Log.h"
 
 namespace Platform {
 namespace {
 template <class Out>
-std::optional<Out> ReadWhole(const std::filesystem::path& file) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!f) return std::nullopt;
-    // A folder opens, and its end lies somewhere absurd: it is no file to read.
+std::optional<Out> ReadWhole(const std::filesystem::path& file, size_t maxBytes) {
+    // Not blocking: opening a pipe would otherwise wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     struct stat st;
-    if (fstat(fileno(f.get()), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-    Out out;
-    // Sized once from the file's length, then filled by one read; a file that
-    // grows meanwhile (or reports no size, as pipes do) is read on in chunks.
-    if (S_ISREG(st.st_mode) && st.st_size > 0) out.resize(size_t(st.st_size));
-    size_t got = std::fread(out.data(), 1, out.size(), f.get());
-    // Only a file that filled its buffer can have more: one byte tells, without
-    // regrowing (and copying) every whole read.
-    for (int c; got == out.size() && (c = std::fgetc(f.get())) != EOF;) {
-        out.resize(out.size() + 65536);
-        out[got++] = static_cast<typename Out::value_type>(c);
-        got += std::fread(out.data() + got, 1, out.size() - got, f.get());
+    if (fstat(fd, &st) != 0) return std::nullopt;
+    if (S_ISDIR(st.st_mode)) return std::nullopt;
+    if (!S_ISREG(st.st_mode)) {
+        Log::Error(file.string() + " is not a regular file: not read");
+        return std::nullopt;
     }
-    if (std::ferror(f.get())) return std::nullopt;
+    if (uint64_t(st.st_size) > maxBytes) {
+        Log::Error(file.string() + " is larger than " + std::to_string(maxBytes) + " bytes: not read");
+        return std::nullopt;
+    }
+    Out out;
+    // Sized once from the file's length and filled by reads; a file that grows
+    // meanwhile is read up to the cap and no further.
+    out.resize(size_t(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() >= maxBytes + 1) break;
+            out.resize(std::min(maxBytes + 1, out.size() + 65536));
+        }
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    if (got > maxBytes) {
+        Log::Error(file.string() + " is larger than " + std::to_string(maxBytes) + " bytes: not read");
+        return std::nullopt;
+    }
     out.resize(got);
     return out;
 }
 }  // namespace
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& file) { return ReadWhole<std::string>(file); }
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, size_t maxBytes) {
+    return ReadWhole<std::string>(file, maxBytes);
+}
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
-    return ReadWhole<std::vector<uint8_t>>(file);
+std::optional<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& file, size_t maxBytes) {
+    return ReadWhole<std::vector<uint8_t>>(file, maxBytes);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/Fields.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -26,8 +27,9 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
         return std::nullopt;
     }
     const auto frame = j.find("frame");
-    if (frame == j.end() || !frame->is_number_unsigned() || frame->get<uint64_t>() == 0) {
-        error = "\"frame\" must be a whole number from 1 on";
+    if (frame == j.end() || !frame->is_number_unsigned() || frame->get<uint64_t>() == 0 ||
+        frame->get<uint64_t>() > InputScript::kMaxFrame) {
+        error = "\"frame\" must be a whole number from 1 to " + std::to_string(InputScript::kMaxFrame);
         return std::nullopt;
     }
     InputScript::Entry entry{frame->get<uint64_t>(), Key::Escape};
@@ -38,7 +40,9 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
         const auto at = j.find(name);
         if (at == j.end()) continue;
         ++kinds;
-        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number()) {
+        Vec2 position;
+        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number() ||
+            !NarrowToFloat((*at)[0].get<double>(), position.x) || !NarrowToFloat((*at)[1].get<double>(), position.y)) {
             error = std::string("\"") + name + "\" must be a screen position [x, y]";
             return std::nullopt;
         }
@@ -50,7 +54,7 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
             }
             pointer = p->get<int>();
         }
-        entry.input = RawPointer{type, pointer, {(*at)[0].get<float>(), (*at)[1].get<float>()}};
+        entry.input = RawPointer{type, pointer, position};
     }
     if (const auto key = j.find("key"); key != j.end()) {
         ++kinds;

@@ -12,12 +12,16 @@ namespace Platform {
 
 // Scripted input: pointer presses, moves and releases at screen positions and
 // key presses, each given to the engine at the start of a numbered frame
-// (frames count from 1). The file is a JSON array of entries such as
+// (frames count from 1, up to kMaxFrame). The file is a JSON array of entries such as
 //   { "frame": 10, "down": [270, 480] }   { "frame": 12, "move": [300, 480], "pointer": 1 }
 //   { "frame": 14, "up": [300, 480] }     { "frame": 20, "key": "escape" }
 // Keys: "a".."z", "0".."9", "space", "escape", "back".
 class InputScript {
 public:
+    // the last frame an entry may name: an hour of play at 60 frames a second, so
+    // that no script holds a run open for longer
+    static constexpr uint64_t kMaxFrame = 216000;
+
     struct Entry {
         uint64_t frame = 0;
         std::variant<RawPointer, Key> input;

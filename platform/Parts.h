@@ -30,6 +30,15 @@ enum class TextAlign : int32_t { Left = 0, Center = 1, Right = 2 };
 PLATFORM_ENUM_NAMES(TextAlign, "Left", "Center", "Right")
 
 struct TextLabel {
+    // the longest text and the largest font size a label takes: beyond them one
+    // label's drawing would stall a frame
+    static constexpr size_t kMaxTextBytes = 1024;
+    static constexpr float kMaxFontSize = 512.0f;
+
+    // Cuts the text to kMaxTextBytes (at a character's start) and lowers the font
+    // size to kMaxFontSize; says what it changed, empty when nothing.
+    std::string Bound();
+
     std::string text;
     Color color{0, 0, 0, 1};
     float fontSize = 36.0f;

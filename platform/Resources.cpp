@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ContentName.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Parallel.h"
@@ -88,7 +89,12 @@ SpritePtr Resources::FromAtlas(const std::string& name) {
 }
 
 SpritePtr Resources::GetSprite(std::string_view name) {
-    const std::string key(name);
+    const std::optional<std::string> normal = NormalContentName(name);
+    if (!normal) {
+        Log::Error("sprite \"" + std::string(name) + "\" lies outside the sprite folder");
+        return nullptr;
+    }
+    const std::string& key = *normal;
     if (auto it = m_sprites.find(key); it != m_sprites.end()) return it->second;
     SpritePtr sprite = FromAtlas(key);
     if (!sprite) {
@@ -116,7 +122,10 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
         if (!s->HasPixels() && !s->released && std::find(sheets.begin(), sheets.end(), s) == sheets.end()) sheets.push_back(s);
     };
     std::vector<std::string> files;
-    for (const std::string& n : names) {
+    for (const std::string& name : names) {
+        const std::optional<std::string> normal = NormalContentName(name);
+        if (!normal) continue;
+        const std::string& n = *normal;
         if (auto it = m_sprites.find(n); it != m_sprites.end()) {
             if (it->second) want(it->second->sheet.get());
         } else if (SpritePtr s = FromAtlas(n)) {
@@ -147,10 +156,15 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
 
 std::vector<SpritePtr> Resources::GetSpritesInFolder(std::string_view folder) {
     std::vector<std::string> names;
+    const std::optional<std::string> normal = NormalContentName(folder);
+    if (!normal) {
+        Log::Error("sprite folder \"" + std::string(folder) + "\" lies outside the sprite folder");
+        return {};
+    }
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(m_contentDir / "sprites" / folder, ec))
+    for (const auto& entry : fs::directory_iterator(m_contentDir / "sprites" / *normal, ec))
         if (entry.path().extension() == ".png")
-            names.push_back(std::string(folder) + "/" + entry.path().stem().string());
+            names.push_back(*normal + "/" + entry.path().stem().string());
     std::sort(names.begin(), names.end());
     std::vector<SpritePtr> sprites;
     for (const std::string& n : names)

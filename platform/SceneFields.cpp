@@ -36,7 +36,10 @@ bool LoadFloats(const nlohmann::json& j, const char* const (&keys)[N], size_t mi
                 ctx.Error("expected numbers");
                 return false;
             }
-            out[i] = j[i].get<float>();
+            if (!NarrowToFloat(j[i].get<double>(), out[i])) {
+                ctx.Error("number out of range");
+                return false;
+            }
         }
         return true;
     }
@@ -48,7 +51,10 @@ bool LoadFloats(const nlohmann::json& j, const char* const (&keys)[N], size_t mi
                 ctx.Error("bad member \"" + it.key() + "\"");
                 return false;
             }
-            out[i] = it->get<float>();
+            if (!NarrowToFloat(it->get<double>(), out[i])) {
+                ctx.Error("number out of range");
+                return false;
+            }
         }
         return true;
     }
@@ -66,6 +72,12 @@ int HexDigit(char c) {
 
 LoadContext::LoadContext(std::string file, Scene& scene, Resources& resources, SceneLibrary* library)
     : m_file(std::move(file)), m_scene(scene), m_resources(resources), m_library(library) {}
+
+bool LoadContext::CountNode() {
+    if (++m_nodes <= kMaxNodes) return true;
+    if (m_nodes == kMaxNodes + 1) Error("more than " + std::to_string(kMaxNodes) + " nodes: the rest is not built");
+    return false;
+}
 
 void LoadContext::Error(std::string_view what) const {
     std::string line = m_file + ": " + (m_node.empty() ? std::string("(scene)") : m_node);
@@ -128,7 +140,10 @@ bool LoadValue(const nlohmann::json& j, float& v, LoadContext& ctx) {
         ctx.Error(std::string("expected a number, found ") + TypeName(j));
         return false;
     }
-    v = j.get<float>();
+    if (!NarrowToFloat(j.get<double>(), v)) {
+        ctx.Error("number out of range");
+        return false;
+    }
     return true;
 }
 

@@ -36,6 +36,13 @@ public:
     // One error line: "<file>: <node path>: <field>: <what>".
     void Error(std::string_view what) const;
 
+    // the most nodes one file builds, templates expanded: no file stalls a load
+    static constexpr size_t kMaxNodes = 100000;
+    // Counts a node about to be built; false, after one error line, past kMaxNodes.
+    bool CountNode();
+    // Templates being expanded here, outermost first: one met again is a cycle.
+    std::vector<std::string>& TemplateChain() { return m_templateChain; }
+
     // "Canvas/Main" (a node of the scene) or "@name" (a template's root).
     Node* FindNode(std::string_view path) const;
     void DeferNode(Ref<Node>& slot, std::string path);
@@ -57,6 +64,8 @@ private:
     std::string m_node;
     std::string m_field;
     std::vector<std::function<void()>> m_deferred;
+    size_t m_nodes = 0;
+    std::vector<std::string> m_templateChain;
 };
 
 // ---- value loaders: false after an error line; the value then keeps its default ----

@@ -1,5 +1,7 @@
 #include "platform/SceneLibrary.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -11,8 +13,46 @@ using nlohmann::json;
 
 namespace Platform {
 namespace {
-// deepest node nesting a file may have (also stops templates that use themselves)
+// deepest node nesting a file may have
 constexpr int kMaxDepth = 64;
+// deepest JSON nesting of a node that uses a template: merging deeper values
+// would recurse without bound (a node tree of kMaxDepth levels stays well inside)
+constexpr int kMaxMergeDepth = 512;
+
+// Whether `j` nests deeper than `limit` levels; the walk stops at the limit.
+bool NestsDeeper(const json& j, int limit) {
+    if (!j.is_structured()) return false;
+    if (limit <= 0) return true;
+    for (const json& v : j)
+        if (NestsDeeper(v, limit - 1)) return true;
+    return false;
+}
+
+// The chain of templates as it reads in an error line: "a -> b -> a".
+std::string ChainText(const std::vector<std::string>& chain, const std::string& last) {
+    std::string text;
+    for (const std::string& t : chain) text += t + " -> ";
+    return text + last;
+}
+
+// Keeps a template on the context's chain while it is being expanded.
+class ChainEntry {
+public:
+    ChainEntry(LoadContext& ctx, std::string name) : m_chain(ctx.TemplateChain()) {
+        m_chain.push_back(std::move(name));
+    }
+    ~ChainEntry() { m_chain.pop_back(); }
+    ChainEntry(const ChainEntry&) = delete;
+    ChainEntry& operator=(const ChainEntry&) = delete;
+
+private:
+    std::vector<std::string>& m_chain;
+};
+
+bool InChain(LoadContext& ctx, const std::string& name) {
+    const auto& chain = ctx.TemplateChain();
+    return std::find(chain.begin(), chain.end(), name) != chain.end();
+}
 
 std::optional<json> ReadJsonFile(const fs::path& file, std::string& error) {
     const auto text = ReadFileText(file);
@@ -180,9 +220,14 @@ std::unique_ptr<Scene> SceneLibrary::Build(const fs::path& file, int buildIndex)
         Log::Error("scene " + file.string() + " " + error);
         return nullptr;
     }
-    const std::string name = j->value("scene", file.stem().string());
+    std::string name = file.stem().string();
+    if (const auto it = j->find("scene"); it != j->end() && it->is_string()) name = it->get<std::string>();
     auto scene = std::make_unique<Scene>(name, buildIndex, false);
     LoadContext ctx(file.filename().string(), *scene, m_resources, this);
+    if (const auto it = j->find("scene"); it != j->end() && !it->is_string()) {
+        ctx.SetFieldPath("scene");
+        ctx.Error(std::string("expected a string, found ") + it->type_name());
+    }
     for (auto it = j->begin(); it != j->end(); ++it)
         if (it.key() != "scene" && it.key() != "include" && it.key() != "nodes") {
             ctx.SetFieldPath(it.key());
@@ -196,11 +241,14 @@ std::unique_ptr<Scene> SceneLibrary::Build(const fs::path& file, int buildIndex)
         const json& inc = (*j)["include"];
         for (size_t i = 0; inc.is_array() && i < inc.size(); ++i) {
             ctx.SetFieldPath("include[" + std::to_string(i) + "]");
-            const json* t = inc[i].is_string() ? TemplateJson(inc[i].get<std::string>()) : nullptr;
-            if (t)
+            const std::string included = inc[i].is_string() ? inc[i].get<std::string>() : std::string();
+            const json* t = included.empty() ? nullptr : TemplateJson(included);
+            if (t) {
+                ChainEntry entry(ctx, included);
                 BuildRoots((*t)["nodes"], *scene, ctx, 0);
-            else
+            } else {
                 ctx.Error("no such template");
+            }
         }
         if (!inc.is_array()) {
             ctx.SetFieldPath("include");
@@ -235,24 +283,45 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
         ctx.Error("nodes nest too deep");
         return;
     }
+    if (!ctx.CountNode()) return;
     // A node may start from a template's root; its own keys are merged over the
     // template's (objects member by member, anything else replaced).
     json merged;
     const json* j = &authored;
-    if (authored.contains("template")) {
-        const json& t = authored["template"];
-        const json* tj = t.is_string() ? TemplateJson(t.get<std::string>()) : nullptr;
-        if (!tj || (*tj)["nodes"].empty()) {
-            ctx.SetNode(parentPath + authored.value("name", std::string("?")));
-            ctx.SetFieldPath("template");
-            ctx.Error("no such template");
+    std::optional<ChainEntry> expanding;
+    if (const auto t = authored.find("template"); t != authored.end()) {
+        const std::string templateName = t->is_string() ? t->get<std::string>() : std::string();
+        const json* tj = templateName.empty() ? nullptr : TemplateJson(templateName);
+        std::string nodeName = "?";
+        if (const auto n = authored.find("name"); n != authored.end() && n->is_string()) nodeName = n->get<std::string>();
+        ctx.SetNode(parentPath + nodeName);
+        ctx.SetFieldPath("template");
+        std::string fault;
+        if (!tj || (*tj)["nodes"].empty())
+            fault = "no such template";
+        else if (InChain(ctx, templateName))
+            fault = "template cycle " + ChainText(ctx.TemplateChain(), templateName);
+        else if (NestsDeeper((*tj)["nodes"][0], kMaxMergeDepth))
+            fault = "the template's node nests too deep";
+        if (!fault.empty()) {
+            ctx.Error(fault);
             ctx.SetFieldPath({});
             return;
         }
         merged = (*tj)["nodes"][0];
-        json overrides = authored;
-        overrides.erase("template");
+        json overrides = json::object();
+        for (auto it = authored.begin(); it != authored.end(); ++it) {
+            if (it.key() == "template") continue;
+            if (NestsDeeper(*it, kMaxMergeDepth)) {
+                ctx.SetFieldPath(it.key());
+                ctx.Error("nests too deep");
+                continue;
+            }
+            overrides[it.key()] = *it;
+        }
+        ctx.SetFieldPath({});
         merged.merge_patch(overrides);
+        expanding.emplace(ctx, templateName);
         if (merged.contains("template")) return BuildNode(merged, parent, scene, ctx, depth + 1);
         j = &merged;
     }
@@ -281,10 +350,20 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
             LoadRect(v, node.GetRect(), ctx);
         } else if (key == "image") {
             LoadPart(v, "image", node.image, ctx, "nativeSize");
-            if (v.is_object() && v.value("nativeSize", false) && node.image)
-                node.GetRect().SetSizeDelta(node.image->NaturalSize());
+            bool nativeSize = false;
+            if (const auto n = v.is_object() ? v.find("nativeSize") : v.end(); v.is_object() && n != v.end()) {
+                ctx.SetFieldPath("image.nativeSize");
+                LoadValue(*n, nativeSize, ctx);
+                ctx.SetFieldPath({});
+            }
+            if (nativeSize && node.image) node.GetRect().SetSizeDelta(node.image->NaturalSize());
         } else if (key == "text") {
             LoadPart(v, "text", node.text, ctx);
+            if (const std::string cut = node.text ? node.text->Bound() : std::string(); !cut.empty()) {
+                ctx.SetFieldPath("text");
+                ctx.Error(cut);
+                ctx.SetFieldPath({});
+            }
         } else if (key == "alphaGroup") {
             LoadPart(v, "alphaGroup", node.alphaGroup, ctx);
         } else if (key == "rectMask") {
@@ -310,7 +389,12 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
             for (size_t i = 0; i < v.size(); ++i) {
                 const json& b = v[i];
                 ctx.SetFieldPath("behaviours[" + std::to_string(i) + "]");
-                const std::string type = b.is_object() ? b.value("type", std::string()) : std::string();
+                const auto t = b.is_object() ? b.find("type") : b.end();
+                if (!b.is_object() || t == b.end() || !t->is_string()) {
+                    ctx.Error("a behaviour must be an object with a \"type\" string");
+                    continue;
+                }
+                const std::string& type = t->get_ref<const std::string&>();
                 const BehaviourType* bt = BehaviourRegistry::Get().Find(type);
                 if (!bt) {
                     ctx.Error("unknown behaviour type \"" + type + "\"");

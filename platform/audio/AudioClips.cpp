@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/Engine.h"
+#include "platform/ContentName.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Parallel.h"
@@ -144,34 +145,29 @@ AudioClipPtr LoadFile(const fs::path& file, std::string path) {
     return clip;
 }
 
-// A relative path that stays inside its base folder.
-bool IsInside(std::string_view relative) {
-    const fs::path p(relative);
-    if (p.is_absolute()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
 }  // namespace
 
 double AudioClip::Seconds() const { return double(Frames()) / Mixer::kSampleRate; }
 
 AudioClipPtr AudioClips::Load(const fs::path& contentDir, std::string_view path) {
-    if (!IsInside(path)) {
+    const std::optional<std::string> normal = NormalContentName(path);
+    if (!normal) {
         Log::Error("sound \"" + std::string(path) + "\" lies outside the sound folder");
         return nullptr;
     }
-    return LoadFile(contentDir / "sounds" / (std::string(path) + ".wav"), std::string(path));
+    return LoadFile(contentDir / "sounds" / (*normal + ".wav"), *normal);
 }
 
 std::vector<AudioClipPtr> AudioClips::LoadFolder(const fs::path& contentDir, std::string_view folder) {
     std::vector<AudioClipPtr> clips;
-    if (!IsInside(folder)) {
+    // no folder: the whole sound folder
+    const std::optional<std::string> normal = folder.empty() ? std::string() : NormalContentName(folder);
+    if (!normal) {
         Log::Error("sound folder \"" + std::string(folder) + "\" lies outside the sound folder");
         return clips;
     }
     const fs::path root = contentDir / "sounds";
-    const fs::path base = root / folder;
+    const fs::path base = root / *normal;
     std::error_code ec;
     if (!fs::is_directory(base, ec)) {
         Log::Error("sound folder \"" + std::string(folder) + "\" not found");

@@ -141,7 +141,8 @@ std::optional<WavData> DecodeWav(const uint8_t* bytes, size_t size, std::string*
     const size_t frames = dataSize / (step * size_t(channels));
     wav.samples.resize(frames * size_t(wav.channels));
     if (bits == 16 && !isFloat && channels == wav.channels) {
-        std::memcpy(wav.samples.data(), data, wav.samples.size() * sizeof(int16_t));
+        // an empty data chunk leaves no buffer to copy into
+        if (!wav.samples.empty()) std::memcpy(wav.samples.data(), data, wav.samples.size() * sizeof(int16_t));
         return wav;
     }
     for (size_t f = 0; f < frames; ++f)

@@ -34,8 +34,8 @@ SDL_Rect ScreenBox(Vec2 lo, Vec2 size, const Affine& toScreen, bool round) {
         y0 = std::min(y0, q.y);
         y1 = std::max(y1, q.y);
     }
-    // keeps the arithmetic in int range for nodes far off screen
-    auto clampPx = [](float v) { return std::clamp(v, -1.0e6f, 1.0e6f); };
+    // keeps the arithmetic in int range for nodes far off screen (or scaled to NaN)
+    auto clampPx = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0e6f, 1.0e6f); };
     x0 = clampPx(x0), x1 = clampPx(x1), y0 = clampPx(y0), y1 = clampPx(y1);
     if (round) {
         const int ix = int(std::lround(x0)), iy = int(std::lround(y0));

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Fields.h"
 
@@ -30,9 +31,10 @@ public:
     template <Platform::HasFields T>
     std::optional<T> Load(std::string_view path) {
         std::optional<T> record(std::in_place);
-        if (!LoadRecord(path, &*record, [](std::string_view text, void* out, std::string* error) {
-                return Platform::FromJsonText(text, *static_cast<T*>(out), error);
-            }))
+        if (!LoadRecord(path, &*record,
+                        [](std::string_view text, void* out, std::string* error, std::vector<std::string>* notes) {
+                            return Platform::FromJsonText(text, *static_cast<T*>(out), error, notes);
+                        }))
             record.reset();
         return record;
     }
@@ -45,7 +47,9 @@ protected:
     // Appends the record's text to `out`.
     using WriteFn = void (*)(const void* record, std::string& out);
     // Reads `text` into the record; false with `error` set when it does not parse.
-    using ReadFn = bool (*)(std::string_view text, void* record, std::string* error);
+    // `notes` names the values that were out of range and kept their defaults.
+    using ReadFn = bool (*)(std::string_view text, void* record, std::string* error,
+                            std::vector<std::string>* notes);
 
     virtual bool SaveRecord(std::string_view path, const void* record, WriteFn write) = 0;
     virtual bool LoadRecord(std::string_view path, void* record, ReadFn read) = 0;

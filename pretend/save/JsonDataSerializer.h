@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/Storage.h"
 #include "pretend/save/IDataSerializer.h"
@@ -30,6 +31,8 @@ private:
     const Platform::Storage* m_storage = nullptr;
     // kept between saves so that its capacity is reused
     std::string m_text;
+    // unreadable files that could not be set aside: never overwritten
+    std::unordered_set<std::string> m_kept;
 };
 
 }  // namespace Pavrel::Serialization

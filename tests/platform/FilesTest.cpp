@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "tests/common/TestEngine.h"
 
 using namespace Platform;
@@ -34,4 +37,23 @@ TEST(Files, ReadsFilesThatReportNoSizeAndRefusesMissingOnes) {
     Testing::TempFolder dir;
     EXPECT_FALSE(ReadFileBytes(dir.Path() / "missing"));
     EXPECT_FALSE(ReadFileText(dir.Path()));  // a folder is not a file
+}
+
+// What is no regular file is refused at once: a pipe would hang the read until a
+// writer came, a device such as /dev/zero would never end.
+TEST(Files, RefusesPipesDevicesAndFilesPastTheCap) {
+    Testing::TempFolder dir;
+    const auto fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_FALSE(ReadFileText(fifo));
+    const auto zero = dir.Path() / "zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    EXPECT_FALSE(ReadFileBytes(zero));
+    EXPECT_TRUE(Platform::Log::Contains(Platform::LogLevel::Error, "is not a regular file"));
+
+    const auto big = dir.Path() / "big";
+    std::ofstream(big) << std::string(1000, 'x');
+    EXPECT_FALSE(ReadFileText(big, 999));
+    EXPECT_TRUE(Platform::Log::Contains(Platform::LogLevel::Error, "is larger than 999 bytes"));
+    EXPECT_EQ(ReadFileText(big, 1000)->size(), 1000u);
 }

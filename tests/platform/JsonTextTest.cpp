@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Fields.h"
 
 using namespace Platform;
@@ -56,7 +58,6 @@ TEST(JsonText, RejectsMalformedAndMistypedText) {
         "",
         "garbage",
         "{\"count\":\"3\"}",
-        "{\"count\":1e20}",
         "{\"flag\":1}",
         "{\"kv\":[{\"k\":1}]}",
         "{\"id\":\"unterminated}",
@@ -87,4 +88,108 @@ TEST(JsonText, DecodesUnicodeEscapes) {
     Pair p;
     ASSERT_TRUE(FromJsonText(R"({"k":"\u00e9\ud83d\ude00\/"})", p));
     EXPECT_EQ(p.k, "é😀/");
+}
+
+// Numbers exactly as RFC 8259 writes them; the forms a lenient parser also takes
+// are refused.
+class JsonNumbers : public ::testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(JsonNumbers, AreReadExactlyAsJsonDefinesThem) {
+    const auto [number, valid] = GetParam();
+    Record r;
+    std::string error;
+    EXPECT_EQ(FromJsonText(std::string("{\"volume\":") + number + "}", r, &error), valid) << number << " " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonNumbers,
+    ::testing::Values(std::pair{"0", true}, std::pair{"-0", true}, std::pair{"0.5", true}, std::pair{"-12.25e-1", true},
+                      std::pair{"1E+2", true}, std::pair{"3.4028235e+38", true}, std::pair{"1e-400", true},
+                      std::pair{"NaN", false}, std::pair{"-NaN", false}, std::pair{"Infinity", false},
+                      std::pair{"-Infinity", false}, std::pair{"inf", false}, std::pair{"-01", false},
+                      std::pair{"01", false}, std::pair{"2.", false}, std::pair{"2.e3", false}, std::pair{".5", false},
+                      std::pair{"-.5", false}, std::pair{"+1", false}, std::pair{"0x10", false}, std::pair{"1e", false},
+                      std::pair{"1e+", false}, std::pair{"--1", false}, std::pair{"-", false}, std::pair{"1.5.2", false}));
+
+// A number a field cannot hold is noted and the field keeps its value; the rest
+// of the record is read.
+class JsonOutOfRange : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JsonOutOfRange, KeepsTheDefaultAndNamesTheKey) {
+    Record r;
+    r.volume = 0.75f;
+    r.count = 4;
+    std::string error;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(FromJsonText(GetParam(), r, &error, &notes)) << error;
+    EXPECT_EQ(r.volume, 0.75f);
+    EXPECT_EQ(r.count, 4);
+    EXPECT_EQ(r.id, "kept");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes[0].find("number out of range"), std::string::npos) << notes[0];
+    EXPECT_TRUE(notes[0].starts_with("volume:") || notes[0].starts_with("count:")) << notes[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JsonOutOfRange,
+                         ::testing::Values(R"({"volume":1e39,"id":"kept"})", R"({"volume":-1e39,"id":"kept"})",
+                                           R"({"volume":1e400,"id":"kept"})", R"({"count":1e20,"id":"kept"})",
+                                           R"({"count":2147483648,"id":"kept"})",
+                                           R"({"count":-2147483649,"id":"kept"})"));
+
+TEST(JsonText, NeverWritesANumberThatDoesNotReadBack) {
+    for (float v : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                    -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()}) {
+        Record r;
+        r.volume = v;
+        r.at = {v, v};
+        const std::string text = ToJsonText(r);
+        Record back;
+        std::vector<std::string> notes;
+        ASSERT_TRUE(FromJsonText(text, back, nullptr, &notes)) << text;
+        EXPECT_TRUE(notes.empty()) << text;
+        EXPECT_TRUE(std::isfinite(back.volume)) << text;
+    }
+}
+
+// Read strings are UTF-8 whatever the file holds; written ones too.
+class JsonUtf8 : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(JsonUtf8, ReadsAsValidUtf8) {
+    const auto [text, expected] = GetParam();
+    Pair p;
+    ASSERT_TRUE(FromJsonText(std::string("{\"k\":\"") + text + "\"}", p)) << text;
+    EXPECT_EQ(p.k, expected);
+    Pair q;
+    q.k = std::string("x") + text;
+    Pair back;
+    ASSERT_TRUE(FromJsonText(ToJsonText(q), back));
+    for (size_t i = 0; i < back.k.size();) {
+        const size_t n = Utf8SequenceLength(std::string_view(back.k).substr(i));
+        ASSERT_GT(n, 0u) << "invalid byte written at " << i;
+        i += n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonUtf8,
+    ::testing::Values(std::pair{"\\ud800", "\xEF\xBF\xBD"}, std::pair{"\\udc00x", "\xEF\xBF\xBDx"},
+                      std::pair{"\\ud800\\u0041", "\xEF\xBF\xBD" "A"},
+                      std::pair{"a\xFF" "b", "a\xEF\xBF\xBD" "b"}, std::pair{"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                      std::pair{"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+                      std::pair{"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"}, std::pair{"\xC3\xA9", "\xC3\xA9"},
+                      std::pair{"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}));
+
+TEST(JsonText, ANoteNamesTheKeysThatLeadToTheValue) {
+    struct Outer {
+        std::vector<Record> records;
+        PLATFORM_FIELDS(Outer, records)
+    };
+    Outer o;
+    std::vector<std::string> notes;
+    ASSERT_TRUE(FromJsonText(R"({"records":[{"id":"a"},{"at":{"x":1,"y":-1e39},"count":5}]})", o, nullptr, &notes));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "records.at.y: number out of range");
+    ASSERT_EQ(o.records.size(), 2u);
+    EXPECT_EQ(o.records[1].at.x, 1.0f);
+    EXPECT_EQ(o.records[1].count, 5);
 }

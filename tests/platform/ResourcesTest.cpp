@@ -26,3 +26,23 @@ TEST(Resources, SpritesByNameAreDecodedOnceAndByFolderInNameOrder) {
     EXPECT_TRUE(Log::Contains(LogLevel::Error, "sprite \"menu/nothing\" not found"));
     EXPECT_TRUE(res.GetSpritesInFolder("no_such_folder").empty());
 }
+
+// Every spelling of one sprite is one cache entry; no spelling reaches outside
+// the sprite folder.
+TEST(Resources, ANameHasOneSpellingAndStaysInsideTheSpriteFolder) {
+    Log::SetEcho(false);
+    Resources res(PAVREL_CONTENT_DIR);
+    const SpritePtr play = res.GetSprite("menu/btn_play");
+    ASSERT_TRUE(play);
+    for (const char* spelling : {"menu/./btn_play", "menu//btn_play", "./menu/btn_play", "menu/btn_play/."})
+        EXPECT_EQ(res.GetSprite(spelling), play) << spelling;
+    res.Prefetch({"menu/./btn_play", "./menu//btn_play"});
+    EXPECT_EQ(res.GetSprite("menu/btn_play"), play);
+
+    for (const char* outside : {"/dev/zero", "../scenes/build", "menu/../../sprites/menu/btn_play", "", "/"}) {
+        Log::Clear();
+        EXPECT_FALSE(res.GetSprite(outside)) << outside;
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, "lies outside the sprite folder")) << outside;
+    }
+    EXPECT_TRUE(res.GetSpritesInFolder("../sprites/menu").empty());
+}

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "platform/Node.h"
+#include "platform/SceneFields.h"
 #include "platform/SceneLibrary.h"
 #include "tests/common/TestEngine.h"
 #include "tests/platform/TestBehaviours.h"
@@ -102,4 +103,73 @@ TEST_F(SceneLoad, HostileNestingIsRefused) {
     std::ofstream(file) << "{\"nodes\":[" << nodes << "]}";
     EXPECT_TRUE(m_engine->LoadSceneFileNow(file));
     EXPECT_TRUE(LogHas(LogLevel::Error, "nodes nest too deep"));
+}
+
+// Values of the wrong JSON type where the loader reads names, types and flags,
+// and numbers beyond single precision, are error lines; the scene plays on.
+TEST_F(SceneLoad, MistypedNamesTypesAndHugeNumbersAreErrorLines) {
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/scenes/hostile.json")));
+    const Scene& s = m_engine->ActiveScene();
+    EXPECT_EQ(s.Name(), "hostile");
+    EXPECT_TRUE(LogHas(LogLevel::Error, "hostile.json: (scene): scene: expected a string, found number"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "hostile.json: Root/Node: name: expected a string"));
+    EXPECT_EQ(RecorderAt("Root/Node")->m_label, "numberName");
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/badType: behaviours[0]: a behaviour must be an object with a \"type\" string"));
+    EXPECT_EQ(RecorderAt("Root/badType")->m_label, "kept");
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/native: image.nativeSize: expected true or false"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/huge: rect.localScale: number out of range"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/huge: rect.rotation: number out of range"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/huge: Recorder.m_speed: number out of range"));
+    EXPECT_FLOAT_EQ(RecorderAt("Root/huge")->m_speed, 1.5f);
+    EXPECT_EQ(s.Find("Root/huge")->GetRect().LocalScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(RecorderAt("Root/after")->m_number, 2);
+}
+
+TEST_F(SceneLoad, ALabelIsCutToItsLengthAndFontSizeBounds) {
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/scenes/hostile.json")));
+    const TextLabel& label = *m_engine->ActiveScene().Find("Root/long")->text;
+    EXPECT_TRUE(LogHas(LogLevel::Error, "Root/long: text: text longer than 1024 bytes: cut"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "font size above 512"));
+    EXPECT_LE(label.text.size(), TextLabel::kMaxTextBytes);
+    EXPECT_GE(label.text.size(), TextLabel::kMaxTextBytes - 3);
+    EXPECT_TRUE(label.text.ends_with("ab\xC3\xA9") || label.text.ends_with("a") || label.text.ends_with("ab"));
+    EXPECT_EQ(label.fontSize, TextLabel::kMaxFontSize);
+}
+
+TEST_F(SceneLoad, TemplateCyclesAreRefusedWithTheirChain) {
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/scenes/cycles.json")));
+    const Scene& s = m_engine->ActiveScene();
+    EXPECT_TRUE(LogHas(LogLevel::Error, "template: template cycle loop_a -> loop_b -> loop_a"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "template: template cycle itself -> itself"));
+    ASSERT_NE(s.Find("Root/loop"), nullptr);
+    EXPECT_EQ(s.Find("Root/loop")->ChildCount(), 2u);
+    EXPECT_EQ(RecorderAt("Root/after")->m_number, 3);
+}
+
+TEST_F(SceneLoad, ExpansionStopsAtTheNodeBound) {
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/scenes/fan.json")));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "more than 100000 nodes: the rest is not built"));
+    size_t count = 0;
+    std::vector<const Node*> open{m_engine->ActiveScene().Find("Root")};
+    while (!open.empty()) {
+        const Node* n = open.back();
+        open.pop_back();
+        ++count;
+        for (const auto& c : n->Children()) open.push_back(c.get());
+    }
+    EXPECT_LE(count, LoadContext::kMaxNodes);
+}
+
+// A value nested far deeper than any node tree, on a node that merges a template:
+// that field is refused, the node is built.
+TEST_F(SceneLoad, DeepValuesAreNotMergedIntoTemplates) {
+    std::string deep;
+    for (int i = 0; i < 60000; ++i) deep += "[";
+    for (int i = 0; i < 60000; ++i) deep += "]";
+    const auto file = m_storage.Path() / "deepvalue.json";
+    std::ofstream(file) << R"({"nodes":[{"name":"b","template":"button","rect":)" << deep << "}]}";
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(file));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "b: rect: nests too deep"));
+    ASSERT_NE(m_engine->ActiveScene().Find("b/Label"), nullptr);
+    EXPECT_EQ(m_engine->ActiveScene().Find("b")->GetRect().SizeDelta(), (Vec2{300, 120}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/audio/Wav.h"
 #include "tests/common/TestEngine.h"
 #include "tests/platform/AudioTestKit.h"
@@ -192,4 +193,14 @@ TEST(Wav, AFileWriterFillsInTheSizesWhenClosed) {
     const int16_t c[] = {1, 2};
     nowhere.Append(c, 1);
     EXPECT_FALSE(nowhere.Close());
+}
+
+// Found by fuzzing: a data chunk of no bytes is a clip of no samples (the sanitizers
+// caught a copy into no buffer).
+TEST(Wav, AnEmptyDataChunkIsAnEmptyClip) {
+    const auto bytes = Platform::ReadFileBytes(std::filesystem::path(PAVREL_TEST_DATA) / "platform/wav/empty-data.wav");
+    ASSERT_TRUE(bytes);
+    const auto wav = DecodeWav(bytes->data(), bytes->size());
+    ASSERT_TRUE(wav);
+    EXPECT_TRUE(wav->samples.empty());
 }

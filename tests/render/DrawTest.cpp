@@ -151,6 +151,18 @@ const DrawCase kCases[] = {
      },
      // a point on the diagonal inside the square's box but outside the square
      {{kCx + 60, kCy, kRed}, {kCx + 45, kCy - 45, kBlack}, {kCx - 45, kCy + 45, kBlack}}},
+    // turned and scaled past float range, its box is NaN: it clips everything away
+    // (under the sanitizers, converting that box to pixels would be a report)
+    {"RectMaskScaledToNaNClipsEverything",
+     [](Node& c) {
+         Node& m = c.CreateChild("mask");
+         m.GetRect().SetSizeDelta({200, 200});
+         m.GetRect().SetLocalEulerAngles({0, 0, 45});
+         m.GetRect().SetLocalScale({3e38f, 3e38f, 1});
+         m.rectMask.emplace();
+         Red(m, {400, 400});
+     },
+     {{kCx, kCy, kBlack}}},
     {"ShapeMaskClipsChildrenToTheImage",
      [](Node& c) {
          Node& m = AddImage(c, "mask", "ui/circle", {}, {200, 200});

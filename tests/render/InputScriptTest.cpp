@@ -34,6 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadEntry{"UnknownKey", R"({"frame": 2, "key": "f13"})", "must name a key"},
                       BadEntry{"TwoKinds", R"({"frame": 2, "down": [1, 2], "key": "a"})", "exactly one"},
                       BadEntry{"NoKind", R"({"frame": 2})", "exactly one"},
+                      BadEntry{"FrameNearTheEndOfTime", R"({"frame": 9223372036854775807, "down": [1, 2]})",
+                               "\"frame\" must be a whole number from 1 to 216000"},
+                      BadEntry{"FrameBeyondAnHour", R"({"frame": 216001, "key": "a"})", "\"frame\" must be"},
+                      BadEntry{"PositionBeyondFloats", R"({"frame": 2, "down": [1e39, 2]})", "screen position"},
                       BadEntry{"BadPointer", R"({"frame": 2, "down": [1, 2], "pointer": "x"})",
                                "\"pointer\""}),
     [](const auto& info) { return std::string(info.param.name); });
