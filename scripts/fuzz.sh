@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 harnesses=("$@")
-((${#harnesses[@]})) || harnesses=(save_file scene_file input_script png wav)
+((${#harnesses[@]})) || harnesses=(save_file scene_file input_script png wav gallery_index crosspromo_feed)
 jobs=${PAVREL_JOBS:-$(nproc)}
 
 # the art generators run during the build: leaks at their exit are no finding
@@ -22,6 +22,8 @@ seeds_of() {
   case $1 in
     save_file) echo fuzz/corpus/save_file ;;
     input_script) echo fuzz/corpus/input_script ;;
+    gallery_index) echo fuzz/corpus/gallery_index ;;
+    crosspromo_feed) echo fuzz/corpus/crosspromo_feed ;;
     scene_file) echo fuzz/corpus/scene_file content/scenes content/templates tests/data/platform/scenes \
       tests/data/platform/templates ;;
     png) echo build-fuzz/content/sprites tests/data ;;

@@ -1,0 +1,34 @@
+// The cross-promotion feed: any bytes from the network or "crosspromo.txt"
+// either fail cleanly or read back to the same text, and no icon address
+// yields a file name that could leave the icon folder.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/Fields.h"
+#include "platform/Log.h"
+#include "promo/crosspromo/CrossPromoPersisterData.h"
+#include "promo/crosspromo/IconFile.h"
+
+namespace {
+void CheckName(const std::string& img) {
+    const auto name = CrossPromo::IconFile::FileName(img);
+    if (!name) return;
+    if (name->empty() || name->size() > CrossPromo::IconFile::kMaxNameLength || name->starts_with('.') ||
+        name->find_first_of("/\\%?") != std::string::npos)
+        std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Platform::Log::SetEcho(false);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CrossPromo::CrossPromoPersisterData feed;
+    if (!Platform::FromJsonText(text, feed)) return 0;
+    const std::string written = Platform::ToJsonText(feed);
+    CrossPromo::CrossPromoPersisterData back;
+    if (!Platform::FromJsonText(written, back) || Platform::ToJsonText(back) != written) std::abort();
+    for (const auto& icon : feed.banners) CheckName(icon.img);
+    for (const auto& icon : feed.popups) CheckName(icon.img);
+    return 0;
+}
