@@ -4,18 +4,13 @@
 // Reports the time per frame, its share of a 60 Hz frame, and the allocations
 // per frame (counted by the replaced global operator new).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "bench/common/AllocationCount.h"
-#include "core/Registration.h"
-#include "audio/Registration.h"
+#include "bench/common/PretendBenchScene.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Rect.h"
 #include "platform/Scene.h"
@@ -24,8 +19,6 @@
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/save/PtdSaveRecord.h"
-#include "pretend/Registration.h"
-#include "tween/Registration.h"
 #include "tween/TweenMove.h"
 
 namespace {
@@ -73,47 +66,23 @@ void AddObject(Platform::Node& main, int i) {
 // A started scene of kObjects objects, its tweens playing.
 class BenchScene {
 public:
-    BenchScene() {
-        Platform::Log::SetEcho(false);
-        Pavrel::Core::RegisterBehaviours();
-        Pavrel::Tween::RegisterBehaviours();
-        Pavrel::Audio::RegisterBehaviours();
-        Pavrel::Pretend::RegisterBehaviours();
-        m_folder = std::filesystem::temp_directory_path() / ("pavrel-bench-pretend-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        const std::filesystem::path scene = m_folder / "bench.json";
-        std::ofstream(scene) << R"({ "scene": "bench", "include": ["engine_root"], "nodes": [
-          { "name": "Canvas", "scaler": { "referenceResolution": [1080, 1920] },
-            "behaviours": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["Canvas/Game"] } ],
-            "children": [
-              { "name": "Game", "behaviours": [ { "type": "PtdGameController", "m_screenId": "bench",
-                  "m_mainScreen": "Canvas/Main", "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main" } ] },
-              { "name": "Main", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } } ] } ] })";
-        Platform::EngineOptions options;
-        options.contentDir = PAVREL_CONTENT_DIR;
-        options.storageDir = m_folder / "storage";
-        m_engine = std::make_unique<Platform::Engine>(options);
-        if (!m_engine->LoadSceneFileNow(scene)) std::abort();
-        Platform::Node& main = *m_engine->ActiveScene().Find("Canvas/Main");
+    BenchScene() : m_scene("pretend", 1080, 1920) {
+        Platform::Node& main = m_scene.Main();
         for (int i = 0; i < kObjects; ++i) AddObject(main, i);
-        m_engine->RunFrame(kFrame);
-        game = m_engine->ActiveScene().Find("Canvas/Game")->GetBehaviour<PtdGameController>();
+        Engine().RunFrame(kFrame);
+        game = m_scene.Game();
         for (int i = 0; i < kTweening; ++i) game->GetObjectById("obj" + std::to_string(i))->Tweener().PlayExistingAll();
         sender = main.Child(0)->GetBehaviour<PtdComponentActive>();
     }
-    ~BenchScene() {
-        m_engine.reset();
-        std::filesystem::remove_all(m_folder);
-    }
 
-    Platform::Engine& Engine() { return *m_engine; }
-
-    PtdGameController* game = nullptr;
-    PtdComponentActive* sender = nullptr;
+    Platform::Engine& Engine() { return m_scene.Engine(); }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<Platform::Engine> m_engine;
+    Bench::PretendBenchScene m_scene;
+
+public:
+    PtdGameController* game = nullptr;
+    PtdComponentActive* sender = nullptr;
 };
 
 void Report(benchmark::State& state, size_t allocations) {

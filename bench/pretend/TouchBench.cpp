@@ -11,27 +11,21 @@
 // the scene's broadcast: the pools were filled at start.
 // All report the allocations per iteration (the global operator new is counted).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "audio/Registration.h"
 #include "bench/common/AllocationCount.h"
-#include "core/Registration.h"
+#include "bench/common/PretendBenchScene.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Rect.h"
 #include "platform/Scene.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
-#include "pretend/Registration.h"
 #include "pretend/components/placement/PtdCloneable.h"
 #include "pretend/components/placement/PtdGravityable.h"
 #include "pretend/components/placement/PtdGroundable.h"
@@ -40,7 +34,6 @@
 #include "pretend/components/touch/PtdDraggable.h"
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdCollisionController.h"
-#include "tween/Registration.h"
 
 namespace {
 
@@ -53,34 +46,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // objects are added under Canvas/Main before the first frame.
 class BenchScene {
 public:
-    BenchScene() {
-        Platform::Log::SetEcho(false);
-        Pavrel::Core::RegisterBehaviours();
-        Pavrel::Tween::RegisterBehaviours();
-        Pavrel::Audio::RegisterBehaviours();
-        Pavrel::Pretend::RegisterBehaviours();
-        m_folder =
-            std::filesystem::temp_directory_path() / ("pavrel-bench-touch-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
-        const std::filesystem::path scene = m_folder / "bench.json";
-        std::ofstream(scene) << R"({ "scene": "bench", "include": ["engine_root"], "nodes": [
-          { "name": "Canvas", "scaler": { "referenceResolution": [540, 960] },
-            "behaviours": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["Canvas/Game"] } ],
-            "children": [
-              { "name": "Game", "behaviours": [ { "type": "PtdGameController", "m_screenId": "bench",
-                  "m_mainScreen": "Canvas/Main", "m_objectRoot": "Canvas/Main", "m_layerGroup": "Canvas/Main" } ] },
-              { "name": "Main", "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } } ] } ] })";
-        Platform::EngineOptions options;
-        options.contentDir = PAVREL_CONTENT_DIR;
-        options.storageDir = m_folder / "storage";
-        m_engine = std::make_unique<Platform::Engine>(options);
-        if (!m_engine->LoadSceneFileNow(scene)) std::abort();
-        main = m_engine->ActiveScene().Find("Canvas/Main");
-    }
-    ~BenchScene() {
-        m_engine.reset();
-        std::filesystem::remove_all(m_folder);
-    }
+    BenchScene() : m_scene("touch", 540, 960), main(&m_scene.Main()) {}
     Platform::Node& Add(const std::string& name, Vec2 pos, Vec2 size) {
         Platform::Node& node = main->CreateChild(name);
         node.GetRect().SetAnchoredPosition(pos);
@@ -95,20 +61,20 @@ public:
     }
     // The first frame: the game controller starts.
     void Start() {
-        m_engine->RunFrame(kFrame);
-        game = m_engine->ActiveScene().Find("Canvas/Game")->GetBehaviour<PtdGameController>();
+        Engine().RunFrame(kFrame);
+        game = m_scene.Game();
     }
     void Pointer(Platform::RawPointer::Type type, Vec2 screen) {
-        m_engine->GetInput().PushPointer({type, 0, screen});
+        Engine().GetInput().PushPointer({type, 0, screen});
     }
-    Platform::Engine& Engine() { return *m_engine; }
-
-    Platform::Node* main = nullptr;
-    PtdGameController* game = nullptr;
+    Platform::Engine& Engine() { return m_scene.Engine(); }
 
 private:
-    std::filesystem::path m_folder;
-    std::unique_ptr<Platform::Engine> m_engine;
+    Bench::PretendBenchScene m_scene;
+
+public:
+    Platform::Node* main = nullptr;
+    PtdGameController* game = nullptr;
 };
 
 void ReportAllocations(benchmark::State& state, size_t allocations) {
