@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
+#include "platform/WorkerThread.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace App {
@@ -71,6 +72,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     bool headless = options.headless;
     bool fallback = !headless && !DisplayNamed();
     if (fallback) Platform::Log::Info("no display: running headless");
+    // Headless frames take a fixed step: work done beside them lands in the same frame on every machine.
+    Platform::WorkerThread::SetRepeatable(headless || fallback);
     // The device services come first: systems started with the first scene use them.
     const DeviceServices services(options, headless || fallback);
     // Opening the window and its renderer keeps the main thread busy for as long

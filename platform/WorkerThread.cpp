@@ -1,6 +1,13 @@
 #include "platform/WorkerThread.h"
 
+#include <atomic>
+
 namespace Platform {
+namespace {
+std::atomic<bool> s_repeatable{false};
+}  // namespace
+
+void WorkerThread::SetRepeatable(bool on) { s_repeatable = on; }
 
 WorkerThread::WorkerThread() : m_thread([this] { Run(); }) {}
 
@@ -23,6 +30,7 @@ void WorkerThread::Post(Job job) {
 }
 
 void WorkerThread::DeliverCompleted() {
+    if (s_repeatable) WaitIdle();
     // A completion may post more work or deliver again: run a list of our own.
     std::vector<Completion> ready;
     {

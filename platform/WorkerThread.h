@@ -25,6 +25,10 @@ public:
     void Post(Job job);
     // Runs the completions of finished jobs, in the order the jobs were posted.
     void DeliverCompleted();
+    // On: every delivery first waits for the jobs posted before it, so that a run
+    // at a fixed step (headless) hands results over in the same frame whatever
+    // the machine's speed or load.
+    static void SetRepeatable(bool on);
     // Jobs posted and not yet delivered.
     size_t InFlight() const;
     // Blocks until every posted job has finished (not delivered).

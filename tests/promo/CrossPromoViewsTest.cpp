@@ -19,7 +19,7 @@ protected:
         PromoGame::SetUp();
         MakeContent("http://127.0.0.1:9/unused.json", 3600);
         // the privacy screen of a first start would cover everything
-        std::ofstream(m_storage.Path() / "privacypolicy.txt") << R"({"m_firstStart":false})";
+        Testing::AcceptPrivacyPolicy(m_storage.Path());
     }
     Platform::Vec2 SlotAt(int i) const {
         return Persistent(std::string(kBanner) + "/Icon" + std::to_string(i)).GetRect().AnchoredPosition();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "core/PavrelEngine.h"
 #include "pretend/events/BaseSenderEv.h"
@@ -22,7 +21,7 @@ protected:
         PromoGame::SetUp();
         PretendTesting::RegisterObjectProbes();
         MakeContent("http://127.0.0.1:9/unused.json", 3600);
-        std::ofstream(m_storage.Path() / "privacypolicy.txt") << R"({"m_firstStart":false})";
+        Testing::AcceptPrivacyPolicy(m_storage.Path());
     }
     void Play() {
         Start(false);
