@@ -146,9 +146,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         const float dt = headless ? kFixedDt : float(std::clamp(start - last, 0.0, double(kMaxDt)));
         last = start;
         engine.RunFrame(dt);
-        // Headless frames outrun the encoder: each one waits for its captures, so a
-        // scripted run plays out as it would in real time, alike on every machine.
-        if (headless && capture.Pending() > 0) capture.Finish();
         audio->EndFrame(dt);
         const double ran = Seconds();
         if (window && engine.GetInput().GetKeyDown(Platform::Key::F3)) stats.ToggleOverlay(window->PixelSize());
