@@ -44,7 +44,7 @@ int Play(const App::Options& options, const Platform::StorageLock& lock, const s
     Platform::Engine engine(eo);
     // Web requests (the cross-promotion feed) for the whole run, before the first
     // scene starts the systems that make them.
-    Platform::CurlHttp http(engine);
+    auto http = std::make_unique<Platform::CurlHttp>(engine);
     if (lock.Held()) engine.GetStorage().RemoveStaleTemporaries();
 
     const auto loadFirstScene = [&] {
@@ -53,6 +53,9 @@ int Play(const App::Options& options, const Platform::StorageLock& lock, const s
         return !engine.Library().BuildList().empty() && engine.LoadSceneNow(engine.Library().BuildList().front());
     };
     const int code = App::RunGame(engine, options, loadFirstScene, end);
+    // A transfer still under way (a name lookup cannot be cut short) goes with
+    // the process: its answer has nowhere to go now.
+    end.Keep(std::move(http));
     if (code == App::kFirstSceneFailed) return Fail("the first scene could not be loaded");
 
     if (!options.dump.empty()) {
