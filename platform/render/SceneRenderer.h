@@ -71,6 +71,8 @@ private:
     void DrawText(const Node& node, const Affine& toScreen);
     void DrawChildren(const Node& node, const Affine& toScreen);
     void DrawMasked(const Node& node, const Affine& toScreen, bool shape);
+    void MultiplyLayer(const Image& mask, SDL_Texture& texture, const ImageArea& area, const ImageArea& block,
+                       const Affine& toScreen, const SDL_Rect& bounds);
     bool BeginLayer(const SDL_Rect& bounds);
     void EndLayer(SDL_BlendMode blend, float alpha);
     void SetTarget(SDL_Texture* target);
