@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -94,6 +95,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
     if (window) {
         renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
+        // A first scene already in hands its decoded pictures to the GPU first:
+        // their pixels are freed before the warm-up draw's shaders take memory.
+        if (loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            renderer->Upload(engine.GetResources().DecodedAhead());
         renderer->Warm();
     }
     headless = headless || fallback;

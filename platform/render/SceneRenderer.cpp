@@ -121,6 +121,10 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     }
 }
 
+void SceneRenderer::Upload(const std::vector<SpritePtr>& sprites) {
+    for (const SpritePtr& sprite : sprites) m_textures.Get(sprite);
+}
+
 void SceneRenderer::Warm() {
     SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
     m_targets.SetSize(m_width, m_height);

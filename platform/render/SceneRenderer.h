@@ -33,6 +33,10 @@ public:
     // geometry, a layer blended down), so that the driver prepares its shaders
     // now, while the first scene loads, rather than in the first frame.
     void Warm();
+    // Makes the textures of these sprites now; called with the pictures a scene
+    // decoded ahead, before Warm, it frees their pixels before the driver's
+    // shaders take their memory, so the two never peak together.
+    void Upload(const std::vector<SpritePtr>& sprites);
     // A scene drawn over everything else in screen pixels (the frame-time
     // overlay); none for nothing.
     void SetOverlay(const Scene* overlay) { m_overlay = overlay; }

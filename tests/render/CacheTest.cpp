@@ -188,6 +188,28 @@ TEST_F(Caches, ADamagedPictureIsSaidOnceAndDrawsNothing) {
     EXPECT_EQ(At(kWidth / 2, kHeight / 2 - 150), (Testing::Rgba{0, 0, 255, 255}));
 }
 
+// Pictures a scene decoded ahead can go to the GPU before its first frame,
+// which then uploads nothing; none of their pixels stay behind.
+TEST_F(Caches, PicturesDecodedAheadGoUpBeforeTheFirstFrame) {
+    Resources& res = m_engine->GetResources();
+    const std::vector<std::string> names = {"menu/btn_play", "menu/title", "ui/star"};
+    res.Prefetch(names);
+    const std::vector<SpritePtr> ahead = res.DecodedAhead();
+    ASSERT_EQ(ahead.size(), 2u) << "one per page: the menu's and the ui folder's";
+    for (const SpritePtr& s : ahead) EXPECT_TRUE(s->sheet->HasPixels());
+    m_renderer->Upload(ahead);
+    for (const SpritePtr& s : ahead) EXPECT_FALSE(s->sheet->HasPixels());
+    EXPECT_TRUE(res.DecodedAhead().empty());
+    float x = -200;
+    for (const std::string& name : names) AddImage(Canvas(), name, name, {x += 100, 0}, {100, 100});
+    Draw();
+    EXPECT_EQ(Stats().textureUploads, 0u);
+    const std::vector<uint8_t> frame = FrameRgba();
+    size_t lit = 0;
+    for (size_t i = 0; i < frame.size(); i += 4) lit += frame[i] + frame[i + 1] + frame[i + 2] > 0;
+    EXPECT_GT(lit, 1000u) << "drawn from the textures made ahead";
+}
+
 TEST(Premultiply, ScalesColourByAlphaAndRounds) {
     const uint8_t in[] = {255, 128, 0, 255, 255, 128, 10, 128, 200, 100, 50, 0};
     uint8_t out[12];
