@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Parallel.h"
+#include "platform/PngReader.h"
 
 namespace Platform {
 std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size) {
@@ -24,30 +25,17 @@ std::optional<std::pair<int, int>> PngSize(const uint8_t* data, size_t size) {
 }
 
 std::optional<PngImage> DecodePng(const uint8_t* data, size_t size, std::string* error, int maxSide) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) {
-        if (error) *error = image.message;
-        return std::nullopt;
-    }
-    if (image.width == 0 || image.height == 0 || image.width > uint32_t(maxSide) ||
-        image.height > uint32_t(maxSide)) {
-        png_image_free(&image);
-        if (error) *error = "picture size out of range";
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGBA;
+    std::string why;
+    const auto reader = PngReader::Open(data, size, maxSide, why);
     PngImage out;
-    out.width = int(image.width);
-    out.height = int(image.height);
-    out.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
-        if (error) *error = image.message;
-        png_image_free(&image);
-        return std::nullopt;
+    if (reader) {
+        out.width = reader->Width();
+        out.height = reader->Height();
+        out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
+        if (reader->ReadRows(out.rgba.data(), out.height, why)) return out;
     }
-    return out;
+    if (error) *error = why;
+    return std::nullopt;
 }
 
 namespace {

@@ -154,6 +154,18 @@ void Resources::Prefetch(const std::vector<std::string>& names) {
             m_sprites.emplace(files[i], SpriteOn(files[i], s, {0, 0, s->width, s->height, 0, 0}, s->width, s->height));
 }
 
+std::vector<SpritePtr> Resources::DecodedAhead() const {
+    std::vector<SpritePtr> out;
+    std::vector<const SpriteSheet*> seen;
+    for (const auto& [name, sprite] : m_sprites) {
+        if (!sprite || !sprite->sheet || sprite->sheet->file.empty() || !sprite->sheet->HasPixels()) continue;
+        if (std::find(seen.begin(), seen.end(), sprite->sheet.get()) != seen.end()) continue;
+        seen.push_back(sprite->sheet.get());
+        out.push_back(sprite);
+    }
+    return out;
+}
+
 std::vector<SpritePtr> Resources::GetSpritesInFolder(std::string_view folder) {
     std::vector<std::string> names;
     const std::optional<std::string> normal = NormalContentName(folder);

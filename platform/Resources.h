@@ -31,6 +31,8 @@ public:
     // Off for runs that draw nothing unless asked (headless without a
     // screenshot): pictures are then decoded only when first drawn.
     void SetDecodeAhead(bool on) { m_decodeAhead = on; }
+    // One sprite of each sheet that was decoded ahead and waits for the GPU.
+    std::vector<SpritePtr> DecodedAhead() const;
     // Every sprite of a folder, in name order.
     std::vector<SpritePtr> GetSpritesInFolder(std::string_view folder);
     // A sprite made at run time (decoded pictures, captures); not cached.

@@ -54,6 +54,37 @@ bool InChain(LoadContext& ctx, const std::string& name) {
     return std::find(chain.begin(), chain.end(), name) != chain.end();
 }
 
+// The part of a template's node tree that an override names: "A/B" is the
+// child "B" of its child "A" (the empty path the node itself), "#Type" after it
+// the first behaviour of that type.
+json* OverrideTarget(json& node, std::string_view path) {
+    std::string_view type;
+    if (const size_t hash = path.find('#'); hash != std::string_view::npos) {
+        type = path.substr(hash + 1);
+        path = path.substr(0, hash);
+    }
+    json* at = &node;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const auto children = at->find("children");
+        if (children == at->end() || !children->is_array()) return nullptr;
+        const auto child = std::find_if(children->begin(), children->end(), [&](const json& c) {
+            return c.is_object() && c.contains("name") && c["name"] == name;
+        });
+        if (child == children->end()) return nullptr;
+        at = &*child;
+    }
+    if (type.empty()) return at;
+    const auto behaviours = at->find("behaviours");
+    if (behaviours == at->end() || !behaviours->is_array()) return nullptr;
+    const auto behaviour = std::find_if(behaviours->begin(), behaviours->end(), [&](const json& b) {
+        return b.is_object() && b.contains("type") && b["type"] == type;
+    });
+    return behaviour == behaviours->end() ? nullptr : &*behaviour;
+}
+
 std::optional<json> ReadJsonFile(const fs::path& file, std::string& error) {
     const auto text = ReadFileText(file);
     if (!text) {
@@ -317,10 +348,26 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
                 ctx.Error("nests too deep");
                 continue;
             }
-            overrides[it.key()] = *it;
+            if (it.key() != "overrides") overrides[it.key()] = *it;
+        }
+        merged.merge_patch(overrides);
+        // "overrides" merges over the template's own nodes and behaviours by path
+        if (const auto o = authored.find("overrides"); o != authored.end() && !NestsDeeper(*o, kMaxMergeDepth)) {
+            if (!o->is_object()) {
+                ctx.SetFieldPath("overrides");
+                ctx.Error("expected an object");
+            }
+            for (auto it = o->is_object() ? o->begin() : o->end(); it != o->end(); ++it) {
+                ctx.SetFieldPath("overrides." + it.key());
+                if (json* target = OverrideTarget(merged, it.key()); !target)
+                    ctx.Error("no such node or behaviour in the template");
+                else if (!it->is_object())
+                    ctx.Error("expected an object");
+                else
+                    target->merge_patch(*it);
+            }
         }
         ctx.SetFieldPath({});
-        merged.merge_patch(overrides);
         expanding.emplace(ctx, templateName);
         if (merged.contains("template")) return BuildNode(merged, parent, scene, ctx, depth + 1);
         j = &merged;

@@ -2,34 +2,47 @@
 
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "platform/PngReader.h"
 
 namespace Platform {
 
 bool SpriteSheet::Load(std::string* error) {
     if (HasPixels()) return true;
-    if (file.empty()) {
-        if (error) *error = "it has no pixels";
+    std::vector<uint8_t> bytes;
+    const auto reader = OpenFile(bytes, error);
+    if (!reader) return false;
+    std::vector<uint8_t> rgba(size_t(reader->Width()) * size_t(reader->Height()) * 4);
+    std::string why;
+    if (!reader->ReadRows(rgba.data(), reader->Height(), why)) {
+        if (error) *error = why;
         return false;
     }
-    const auto bytes = ReadFileBytes(file);
-    if (!bytes) {
-        if (error) *error = "the file cannot be read";
-        return false;
-    }
-    auto png = DecodePng(bytes->data(), bytes->size(), error);
-    if (!png) return false;
-    // An atlas names its page sizes; a page that differs was not made with it.
-    if ((width > 0 || height > 0) && (png->width != width || png->height != height)) {
-        if (error)
-            *error = "the picture is " + std::to_string(png->width) + " x " + std::to_string(png->height) +
-                     ", not " + std::to_string(width) + " x " + std::to_string(height);
-        return false;
-    }
-    width = png->width;
-    height = png->height;
-    pixels = std::move(png->rgba);
+    width = reader->Width();
+    height = reader->Height();
+    pixels = std::move(rgba);
     premultiplied = false;
     return true;
+}
+
+std::unique_ptr<PngReader> SpriteSheet::OpenFile(std::vector<uint8_t>& bytes, std::string* error) const {
+    std::string why;
+    std::unique_ptr<PngReader> reader;
+    if (file.empty()) {
+        why = "it has no pixels";
+    } else if (auto read = ReadFileBytes(file); !read) {
+        why = "the file cannot be read";
+    } else {
+        bytes = std::move(*read);
+        reader = PngReader::Open(bytes.data(), bytes.size(), kPngMaxSide, why);
+    }
+    // An atlas names its page sizes; a page that differs was not made with it.
+    if (reader && (width > 0 || height > 0) && (reader->Width() != width || reader->Height() != height)) {
+        why = "the picture is " + std::to_string(reader->Width()) + " x " + std::to_string(reader->Height()) +
+              ", not " + std::to_string(width) + " x " + std::to_string(height);
+        reader.reset();
+    }
+    if (!reader && error) *error = why;
+    return reader;
 }
 
 void SpriteSheet::Release() {

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Platform {
+
+class PngReader;
 
 // Pixels that sprites are cut from: an atlas page, one picture file, or pixels
 // made at run time. RGBA8 rows, top row first, straight alpha unless
@@ -24,6 +27,10 @@ struct SpriteSheet {
     bool HasPixels() const { return width > 0 && height > 0 && pixels.size() >= size_t(width) * size_t(height) * 4; }
     // Decodes the file when the pixels are not in memory; false (with `error`) when it cannot.
     bool Load(std::string* error = nullptr);
+    // Reads the file into `bytes` and opens it for decoding by rows (the reader
+    // reads from `bytes`); none (with `error`) when it cannot be read, is no
+    // picture or is not the size an atlas names.
+    std::unique_ptr<PngReader> OpenFile(std::vector<uint8_t>& bytes, std::string* error) const;
     // Frees the pixels of a sheet that can be read again from its file.
     void Release();
 };

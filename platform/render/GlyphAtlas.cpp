@@ -87,9 +87,14 @@ bool GlyphAtlas::Place(int w, int h, int& page, int& x, int& y) {
         Log::Error(std::string("glyph page cannot be made: ") + SDL_GetError());
         return false;
     }
-    // a fresh texture's pixels are undefined: the gaps between glyphs must be clear
-    std::vector<uint32_t> clear(size_t(kPageSide) * size_t(kPageSide), 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), kPageSide * 4);
+    // a fresh texture's pixels are undefined: the gaps between glyphs must be
+    // clear (a band at a time, not a page-sized buffer beside the page)
+    constexpr int kClearRows = 32;
+    const std::vector<uint32_t> clear(size_t(kPageSide) * kClearRows, 0);
+    for (int y = 0; y < kPageSide; y += kClearRows) {
+        const SDL_Rect band{0, y, kPageSide, std::min(kClearRows, kPageSide - y)};
+        SDL_UpdateTexture(t, &band, clear.data(), kPageSide * 4);
+    }
     SDL_SetTextureBlendMode(t, PremultipliedBlend());
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     m_pages.push_back({t});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/Rect.h"
 #include "platform/render/QuadBatch.h"
@@ -149,28 +150,53 @@ ImageArea ImageAreaIn(const Image& image, const Rect& rect) {
     return area;
 }
 
+namespace {
+float FillAmount(const Image& image) {
+    return image.fillMethod == FillMethod::None ? 1.0f : std::clamp(image.fillAmount, 0.0f, 1.0f);
+}
+
+// The unit block a straight fill keeps: all of it unless cut along one axis.
+void FillBlock(const Image& image, float amount, Vec2& lo, Vec2& hi) {
+    const bool fromFar = image.fillOrigin == 1;
+    lo = {0, 0}, hi = {1, 1};
+    if (amount >= 1.0f) return;
+    if (image.fillMethod == FillMethod::Horizontal)
+        lo.x = fromFar ? 1.0f - amount : 0.0f, hi.x = fromFar ? 1.0f : amount;
+    else if (image.fillMethod == FillMethod::Vertical)
+        lo.y = fromFar ? 1.0f - amount : 0.0f, hi.y = fromFar ? 1.0f : amount;
+}
+
+bool RadialCut(const Image& image, float amount) {
+    return amount < 1.0f && image.fillMethod == FillMethod::Radial360;
+}
+}  // namespace
+
+std::optional<ImageArea> ImageBlockIn(const Image& image, ImageArea area) {
+    const float amount = FillAmount(image);
+    if (RadialCut(image, amount) && amount > 0.0f) return std::nullopt;
+    if (amount <= 0.0f) return ImageArea{area.min, {0, 0}};
+    const Affine local{};  // only the block is read, never a point
+    const Mapping m = MappingOf(image, area, local, SDL_Color{});
+    Vec2 lo, hi;
+    FillBlock(image, amount, lo, hi);
+    lo = {std::max(lo.x, m.lo.x), std::max(lo.y, m.lo.y)};
+    hi = {std::min(hi.x, m.hi.x), std::min(hi.y, m.hi.y)};
+    if (lo.x >= hi.x || lo.y >= hi.y) return ImageArea{area.min, {0, 0}};
+    return ImageArea{area.min + Scale(area.size, lo), Scale(area.size, hi - lo)};
+}
+
 void AppendImageGeometry(QuadBatch& batch, const Image& image, ImageArea area, const Affine& toScreen,
                          SDL_Color color) {
-    const float amount =
-        image.fillMethod == FillMethod::None ? 1.0f : std::clamp(image.fillAmount, 0.0f, 1.0f);
+    const float amount = FillAmount(image);
     if (amount <= 0.0f) return;
     const Mapping m = MappingOf(image, area, toScreen, color);
-    const bool fromFar = image.fillOrigin == 1;
-    switch (amount >= 1.0f ? FillMethod::None : image.fillMethod) {
-        case FillMethod::Horizontal:
-            AddUnitRect(batch, m, {fromFar ? 1.0f - amount : 0.0f, 0.0f}, {fromFar ? 1.0f : amount, 1.0f});
-            break;
-        case FillMethod::Vertical:
-            AddUnitRect(batch, m, {0.0f, fromFar ? 1.0f - amount : 0.0f}, {1.0f, fromFar ? 1.0f : amount});
-            break;
-        case FillMethod::Radial360:
-            AddRadial(batch, m, image.fillOrigin, amount);
-            break;
-        case FillMethod::None:
-        default:
-            AddUnitRect(batch, m, {0, 0}, {1, 1});
-            break;
+    if (RadialCut(image, amount)) {
+        AddRadial(batch, m, image.fillOrigin, amount);
+        return;
     }
+    Vec2 lo, hi;
+    FillBlock(image, amount, lo, hi);
+    AddUnitRect(batch, m, lo, hi);
 }
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/Math.h"
 #include "platform/Parts.h"
 
@@ -18,6 +20,10 @@ struct ImageArea {
 // The rect itself, or with preserveAspect the sprite's proportions fitted inside
 // it, placed by the rect's pivot.
 ImageArea ImageAreaIn(const Image& image, const Rect& rect);
+
+// The one local rect an image's geometry covers (cut to its sprite's block and
+// its fill; empty when nothing is drawn), or none when a radial fill cuts it.
+std::optional<ImageArea> ImageBlockIn(const Image& image, ImageArea area);
 
 // Appends the triangles of an image: its area mapped to the screen by
 // `toScreen` (local units to SDL pixels), cut by its fill method and amount.

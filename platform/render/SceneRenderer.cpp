@@ -21,28 +21,45 @@ bool Upright(const Affine& m) {
            (std::fabs(m.a) < kUprightEpsilon && std::fabs(m.d) < kUprightEpsilon);
 }
 
-// The screen box around a rect: `round` for clip rectangles (pixels whose
-// centres lie inside), otherwise widened to whole pixels.
-SDL_Rect ScreenBox(Vec2 lo, Vec2 size, const Affine& toScreen, bool round) {
+struct Extent {
+    float x0, y0, x1, y1;
+};
+
+// Where a local rect lands on the screen, as the box around its corners.
+Extent ScreenExtent(Vec2 lo, Vec2 size, const Affine& toScreen) {
     const Vec2 hi = lo + size;
     const Vec2 p[4] = {toScreen.Apply(lo), toScreen.Apply({lo.x, hi.y}), toScreen.Apply(hi),
                        toScreen.Apply({hi.x, lo.y})};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    Extent e{p[0].x, p[0].y, p[0].x, p[0].y};
     for (const Vec2& q : p) {
-        x0 = std::min(x0, q.x);
-        x1 = std::max(x1, q.x);
-        y0 = std::min(y0, q.y);
-        y1 = std::max(y1, q.y);
+        e.x0 = std::min(e.x0, q.x);
+        e.x1 = std::max(e.x1, q.x);
+        e.y0 = std::min(e.y0, q.y);
+        e.y1 = std::max(e.y1, q.y);
     }
     // keeps the arithmetic in int range for nodes far off screen (or scaled to NaN)
     auto clampPx = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0e6f, 1.0e6f); };
-    x0 = clampPx(x0), x1 = clampPx(x1), y0 = clampPx(y0), y1 = clampPx(y1);
+    return {clampPx(e.x0), clampPx(e.y0), clampPx(e.x1), clampPx(e.y1)};
+}
+
+// The screen box around a rect: `round` for clip rectangles (pixels whose
+// centres lie inside), otherwise widened to whole pixels.
+SDL_Rect ScreenBox(Vec2 lo, Vec2 size, const Affine& toScreen, bool round) {
+    const Extent e = ScreenExtent(lo, size, toScreen);
     if (round) {
-        const int ix = int(std::lround(x0)), iy = int(std::lround(y0));
-        return {ix, iy, int(std::lround(x1)) - ix, int(std::lround(y1)) - iy};
+        const int ix = int(std::lround(e.x0)), iy = int(std::lround(e.y0));
+        return {ix, iy, int(std::lround(e.x1)) - ix, int(std::lround(e.y1)) - iy};
     }
-    const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
-    return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+    const int ix = int(std::floor(e.x0)), iy = int(std::floor(e.y0));
+    return {ix, iy, int(std::ceil(e.x1)) - ix, int(std::ceil(e.y1)) - iy};
+}
+
+// The pixels an upright quad over a local rect fills: centres inside, a centre
+// on the left or top edge in, on the right or bottom edge out.
+SDL_Rect FilledBox(Vec2 lo, Vec2 size, const Affine& toScreen) {
+    const Extent e = ScreenExtent(lo, size, toScreen);
+    const int ix = int(std::ceil(e.x0 - 0.5f)), iy = int(std::ceil(e.y0 - 0.5f));
+    return {ix, iy, int(std::ceil(e.x1 - 0.5f)) - ix, int(std::ceil(e.y1 - 0.5f)) - iy};
 }
 }  // namespace
 
@@ -102,6 +119,10 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
         m_textures.Sweep();
         m_texts.Sweep();
     }
+}
+
+void SceneRenderer::Upload(const std::vector<SpritePtr>& sprites) {
+    for (const SpritePtr& sprite : sprites) m_textures.Get(sprite);
 }
 
 void SceneRenderer::Warm() {
@@ -262,13 +283,16 @@ void SceneRenderer::DrawText(const Node& node, const Affine& toScreen) {
     }
 }
 
-// Children clipped to the node: an upright rect mask is a clip rectangle; a
+// Children clipped to the node: an upright rect mask is a clip rectangle. A
 // shape mask (the image's alpha) or a turned rect mask draws the children into a
-// layer, multiplies it by the mask drawn into a second layer, and blends it down.
+// layer, multiplies it by the mask and blends it down. An upright mask image
+// whose geometry is one rect multiplies the layer directly and clears what lies
+// outside that rect; any other mask is drawn into a second layer first.
 void SceneRenderer::DrawMasked(const Node& node, const Affine& toScreen, bool shape) {
     const SDL_Rect clipBefore = m_clip;
     SDL_Rect bounds;
-    const bool clipOnly = !shape && Upright(toScreen);
+    const bool upright = Upright(toScreen);
+    const bool clipOnly = !shape && upright;
     const SDL_Rect box = ScreenBox(node.GetRect().LocalMin(), node.GetRect().Size(), toScreen, clipOnly);
     if (!SDL_IntersectRect(&box, &clipBefore, &bounds)) return;
     if (clipOnly || !BeginLayer(bounds)) {
@@ -278,16 +302,45 @@ void SceneRenderer::DrawMasked(const Node& node, const Affine& toScreen, bool sh
         return;
     }
     DrawChildren(node, toScreen);
-    if (BeginLayer(bounds)) {
-        const Image* image = shape && node.image ? &*node.image : nullptr;
-        SDL_Texture* texture = image && image->sprite ? m_textures.Get(image->sprite) : nullptr;
-        const Image solid;
-        const Image& mask = image && texture ? *image : solid;
+    const Image* image = shape && node.image ? &*node.image : nullptr;
+    SDL_Texture* texture = image && image->sprite ? m_textures.Get(image->sprite) : nullptr;
+    const Image solid;
+    const Image& mask = image && texture ? *image : solid;
+    const ImageArea area = ImageAreaIn(mask, node.GetRect());
+    const std::optional<ImageArea> block = upright ? ImageBlockIn(mask, area) : std::nullopt;
+    if (block && texture) {
+        MultiplyLayer(mask, *texture, area, *block, toScreen, bounds);
+    } else if (BeginLayer(bounds)) {
         m_batch.Use(texture);
-        AppendImageGeometry(m_batch, mask, ImageAreaIn(mask, node.GetRect()), toScreen, kOpaqueWhite);
+        AppendImageGeometry(m_batch, mask, area, toScreen, kOpaqueWhite);
         EndLayer(m_multiply, 1.0f);
     }
     EndLayer(m_premultiplied, 1.0f);
+}
+
+void SceneRenderer::MultiplyLayer(const Image& mask, SDL_Texture& texture, const ImageArea& area,
+                                  const ImageArea& block, const Affine& toScreen, const SDL_Rect& bounds) {
+    // the texture's blend is read as its geometry is queued: flush around the change
+    m_batch.Flush();
+    m_batch.Use(&texture);
+    SDL_SetTextureBlendMode(&texture, m_multiply);
+    AppendImageGeometry(m_batch, mask, area, toScreen, kOpaqueWhite);
+    m_batch.Flush();
+    SDL_SetTextureBlendMode(&texture, m_premultiplied);
+    // pixels the mask's rect does not fill are cleared
+    const SDL_Rect drawn = FilledBox(block.min, block.size, toScreen);
+    SDL_Rect kept;
+    if (!SDL_IntersectRect(&drawn, &bounds, &kept)) kept = {bounds.x, bounds.y, 0, 0};
+    const SDL_Rect outside[4] = {
+        {bounds.x, bounds.y, bounds.w, kept.y - bounds.y},
+        {bounds.x, kept.y + kept.h, bounds.w, bounds.y + bounds.h - kept.y - kept.h},
+        {bounds.x, kept.y, kept.x - bounds.x, kept.h},
+        {kept.x + kept.w, kept.y, bounds.x + bounds.w - kept.x - kept.w, kept.h}};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    for (const SDL_Rect& r : outside)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(m_renderer, &r);
+    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
 }
 
 bool SceneRenderer::BeginLayer(const SDL_Rect& bounds) {

@@ -33,6 +33,10 @@ public:
     // geometry, a layer blended down), so that the driver prepares its shaders
     // now, while the first scene loads, rather than in the first frame.
     void Warm();
+    // Makes the textures of these sprites now; called with the pictures a scene
+    // decoded ahead, before Warm, it frees their pixels before the driver's
+    // shaders take their memory, so the two never peak together.
+    void Upload(const std::vector<SpritePtr>& sprites);
     // A scene drawn over everything else in screen pixels (the frame-time
     // overlay); none for nothing.
     void SetOverlay(const Scene* overlay) { m_overlay = overlay; }
@@ -71,6 +75,8 @@ private:
     void DrawText(const Node& node, const Affine& toScreen);
     void DrawChildren(const Node& node, const Affine& toScreen);
     void DrawMasked(const Node& node, const Affine& toScreen, bool shape);
+    void MultiplyLayer(const Image& mask, SDL_Texture& texture, const ImageArea& area, const ImageArea& block,
+                       const Affine& toScreen, const SDL_Rect& bounds);
     bool BeginLayer(const SDL_Rect& bounds);
     void EndLayer(SDL_BlendMode blend, float alpha);
     void SetTarget(SDL_Texture* target);

@@ -1,11 +1,17 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Log.h"
+#include "platform/PngReader.h"
 #include "platform/render/BlendModes.h"
 
 namespace Platform {
+namespace {
+// bytes of decoded rows a streamed upload holds at a time
+constexpr size_t kStreamBandBytes = size_t(256) << 10;
+}  // namespace
 
 void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out) {
     // Art is mostly fully opaque or fully clear: those pixels are copied as they are.
@@ -34,7 +40,7 @@ SDL_Texture* MakePremultipliedTexture(SDL_Renderer* renderer, int width, int hei
     SDL_Texture* t =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    if (rgba) SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(t, PremultipliedBlend());
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
@@ -66,22 +72,34 @@ SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
         Log::Error("sprite \"" + sprite.name + "\" has no pixels to draw");
         return nullptr;
     }
-    if (!sheet.Load(&error)) {
-        Log::Error("sprite \"" + sprite.name + "\" cannot be decoded: " + error);
-        return nullptr;
+    SDL_Texture* t = nullptr;
+    if (!sheet.HasPixels()) {
+        std::vector<uint8_t> bytes;
+        const auto reader = sheet.OpenFile(bytes, &error);
+        if (!reader) {
+            Log::Error("sprite \"" + sprite.name + "\" cannot be decoded: " + error);
+            return nullptr;
+        }
+        t = MakePremultipliedTexture(m_renderer, reader->Width(), reader->Height(), nullptr);
+        if (t && !Stream(*reader, t, error)) {
+            Log::Error("sprite \"" + sprite.name + "\" cannot be decoded: " + error);
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+    } else {
+        const size_t pixels = size_t(sheet.width) * size_t(sheet.height);
+        // A sheet read from a file is dropped after the upload, so it is premultiplied
+        // in place; pixels made at run time stay as they are for another renderer.
+        std::vector<uint8_t> copy;
+        uint8_t* premultiplied = sheet.pixels.data();
+        if (sheet.file.empty()) {
+            copy.resize(pixels * 4);
+            premultiplied = copy.data();
+        }
+        // sheets loaded ahead were premultiplied on the loading threads
+        if (!sheet.premultiplied) PremultiplyRgba(sheet.pixels.data(), pixels, premultiplied);
+        t = MakePremultipliedTexture(m_renderer, sheet.width, sheet.height, premultiplied);
     }
-    const size_t pixels = size_t(sheet.width) * size_t(sheet.height);
-    // A sheet read from a file is dropped after the upload, so it is premultiplied
-    // in place; pixels made at run time stay as they are for another renderer.
-    std::vector<uint8_t> copy;
-    uint8_t* premultiplied = sheet.pixels.data();
-    if (sheet.file.empty()) {
-        copy.resize(pixels * 4);
-        premultiplied = copy.data();
-    }
-    // sheets loaded ahead were premultiplied on the loading threads
-    if (!sheet.premultiplied) PremultiplyRgba(sheet.pixels.data(), pixels, premultiplied);
-    SDL_Texture* t = MakePremultipliedTexture(m_renderer, sheet.width, sheet.height, premultiplied);
     // The GPU holds the pixels now (or never will): the file gives them again if need be.
     sheet.Release();
     if (!t) {
@@ -90,6 +108,21 @@ SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
     }
     ++m_uploads;
     return t;
+}
+
+bool TextureCache::Stream(PngReader& reader, SDL_Texture* texture, std::string& error) {
+    const int w = reader.Width(), h = reader.Height();
+    const size_t stride = size_t(w) * 4;
+    const int rows = std::clamp(int(kStreamBandBytes / stride), 1, h);
+    std::vector<uint8_t> band(stride * size_t(rows));
+    for (int y = 0; y < h; y += rows) {
+        const int n = std::min(rows, h - y);
+        if (!reader.ReadRows(band.data(), n, error)) return false;
+        PremultiplyRgba(band.data(), size_t(w) * size_t(n), band.data());
+        const SDL_Rect r{0, y, w, n};
+        SDL_UpdateTexture(texture, &r, band.data(), int(stride));
+    }
+    return true;
 }
 
 void TextureCache::Sweep() {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -9,10 +10,14 @@
 
 namespace Platform {
 
+class PngReader;
+
 // One texture per sprite sheet (an atlas page, a picture file, pixels made at
 // run time), uploaded premultiplied the first time one of its sprites is drawn
 // and kept while the sheet lives. Sheets never change, so nothing is uploaded
-// twice; a sheet read from a file drops its CPU pixels once uploaded.
+// twice; a sheet read from a file drops its CPU pixels once uploaded, and one
+// whose pixels are not in memory is decoded straight into its texture a band
+// of rows at a time, so that it is never whole in memory beside it.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
@@ -33,6 +38,8 @@ private:
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* Upload(const Sprite& sprite);
+    // Decodes the rows left into the texture, a band at a time; false (with `error`) on a damaged picture.
+    static bool Stream(PngReader& reader, SDL_Texture* texture, std::string& error);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<const SpriteSheet*, Entry> m_entries;
@@ -44,6 +51,7 @@ void PremultiplyRgba(const uint8_t* rgba, size_t pixels, uint8_t* out);
 
 // A static texture of premultiplied RGBA8 rows (width x 4 bytes each) that draws
 // with the premultiplied blend, filtered linearly; none when SDL cannot make it.
+// Without `rgba` its pixels are left for the caller to fill.
 SDL_Texture* MakePremultipliedTexture(SDL_Renderer* renderer, int width, int height, const uint8_t* rgba);
 
 }  // namespace Platform

@@ -173,3 +173,21 @@ TEST_F(SceneLoad, DeepValuesAreNotMergedIntoTemplates) {
     ASSERT_NE(m_engine->ActiveScene().Find("b/Label"), nullptr);
     EXPECT_EQ(m_engine->ActiveScene().Find("b")->GetRect().SizeDelta(), (Vec2{300, 120}));
 }
+
+// One template, its nodes and behaviours changed by path where it is used.
+TEST_F(SceneLoad, OverridesMergeOverTheTemplatesNodesByPath) {
+    const auto file = m_storage.Path() / "overrides.json";
+    std::ofstream(file) << R"({"nodes":[{"name":"p","template":"panel","overrides":{
+        "Row/Label":{"text":{"text":"b"}}, "Row/Label#Recorder":{"m_number":5}, "#Recorder":{"m_label":"root"},
+        "Row/Nowhere":{"active":false}, "Row#Recorder":{"m_number":9}, "Other":3}}]})";
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(file));
+    EXPECT_EQ(m_engine->ActiveScene().Find("p/Row/Label")->text->text, "b");
+    EXPECT_EQ(RecorderAt("p/Row/Label")->m_number, 5);
+    EXPECT_EQ(RecorderAt("p/Row/Label")->m_label, "x");
+    EXPECT_EQ(RecorderAt("p")->m_label, "root");
+    EXPECT_EQ(RecorderAt("p")->m_number, 1);
+    EXPECT_TRUE(LogHas(LogLevel::Error, "p: overrides.Row/Nowhere: no such node or behaviour in the template"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "p: overrides.Row#Recorder: no such node or behaviour in the template"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "p: overrides.Other: expected an object"));
+    EXPECT_EQ(m_engine->ActiveScene().Find("p/Other")->GetRect().SizeDelta(), (Vec2{10, 10}));
+}

@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Png.h"
 #include "platform/Resources.h"
 #include "platform/render/TextureCache.h"
 #include "tests/render/RenderFixture.h"
@@ -125,6 +129,85 @@ TEST_F(Caches, ASpriteWithoutPixelsIsNotDrawn) {
     const SpritePtr broken = Resources::MakeSprite("broken", 64, 64, {});
     EXPECT_EQ(cache.Get(broken), nullptr);
     EXPECT_TRUE(LogHas(LogLevel::Error, "\"broken\" has no pixels"));
+}
+
+namespace {
+// A picture file of several upload bands, half transparent, and its pixels.
+struct BandedPicture {
+    static constexpr int kW = 300, kH = 700;
+    std::vector<uint8_t> rgba = std::vector<uint8_t>(size_t(kW) * kH * 4);
+    std::vector<uint8_t> png;
+    BandedPicture() {
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            const size_t x = (i / 4) % kW, y = (i / 4) / kW;
+            rgba[i] = uint8_t(x), rgba[i + 1] = uint8_t(y), rgba[i + 2] = uint8_t(x ^ y), rgba[i + 3] = uint8_t(y * 255 / kH);
+        }
+        png = EncodePng(rgba.data(), kW, kH, PngPixels::Rgba);
+    }
+    SpritePtr FromFile(const std::filesystem::path& file, size_t bytes) const {
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(bytes));
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = "banded";
+        sprite->width = kW, sprite->height = kH;
+        sprite->sheet = std::make_shared<SpriteSheet>();
+        sprite->sheet->file = file;
+        sprite->sheet->width = kW, sprite->sheet->height = kH;
+        sprite->region = {0, 0, kW, kH, 0, 0};
+        return sprite;
+    }
+};
+}  // namespace
+
+// A picture not in memory goes to its texture band by band, exactly as one decoded whole.
+TEST_F(Caches, AStreamedPictureDrawsAsTheWholeOne) {
+    const BandedPicture picture;
+    Node& n = AddImage(Canvas(), "picture", "", {0, 0}, {540, 960});
+    n.image->sprite = picture.FromFile(m_storage.Path() / "banded.png", picture.png.size());
+    Draw();
+    EXPECT_FALSE(n.image->sprite->sheet->HasPixels()) << "never whole in memory";
+    const std::vector<uint8_t> streamed = FrameRgba();
+    n.image->sprite = Resources::MakeSprite("whole", BandedPicture::kW, BandedPicture::kH, picture.rgba);
+    Draw();
+    EXPECT_EQ(FrameRgba(), streamed);
+}
+
+// A page damaged past its first bands is said once and draws nothing; the rest draws.
+TEST_F(Caches, ADamagedPictureIsSaidOnceAndDrawsNothing) {
+    const BandedPicture picture;
+    Node& canvas = Canvas();
+    AddImage(canvas, "plain", "", {0, 300}, {100, 100}, {0, 0, 1, 1});
+    Node& n = AddImage(canvas, "picture", "", {0, -100}, {540, 500});
+    n.image->sprite = picture.FromFile(m_storage.Path() / "cut.png", picture.png.size() * 3 / 4);
+    Draw();
+    Draw();
+    const auto said = std::count_if(Log::Lines().begin(), Log::Lines().end(), [](const LogLine& l) {
+        return l.level == LogLevel::Error && l.text.find("\"banded\" cannot be decoded") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2 + 50), (Testing::Rgba{0, 0, 0, 255})) << "nothing of the cut picture";
+    EXPECT_EQ(At(kWidth / 2, kHeight / 2 - 150), (Testing::Rgba{0, 0, 255, 255}));
+}
+
+// Pictures a scene decoded ahead can go to the GPU before its first frame,
+// which then uploads nothing; none of their pixels stay behind.
+TEST_F(Caches, PicturesDecodedAheadGoUpBeforeTheFirstFrame) {
+    Resources& res = m_engine->GetResources();
+    const std::vector<std::string> names = {"menu/btn_play", "menu/title", "ui/star"};
+    res.Prefetch(names);
+    const std::vector<SpritePtr> ahead = res.DecodedAhead();
+    ASSERT_EQ(ahead.size(), 2u) << "one per page: the menu's and the ui folder's";
+    for (const SpritePtr& s : ahead) EXPECT_TRUE(s->sheet->HasPixels());
+    m_renderer->Upload(ahead);
+    for (const SpritePtr& s : ahead) EXPECT_FALSE(s->sheet->HasPixels());
+    EXPECT_TRUE(res.DecodedAhead().empty());
+    float x = -200;
+    for (const std::string& name : names) AddImage(Canvas(), name, name, {x += 100, 0}, {100, 100});
+    Draw();
+    EXPECT_EQ(Stats().textureUploads, 0u);
+    const std::vector<uint8_t> frame = FrameRgba();
+    size_t lit = 0;
+    for (size_t i = 0; i < frame.size(); i += 4) lit += frame[i] + frame[i + 1] + frame[i + 2] > 0;
+    EXPECT_GT(lit, 1000u) << "drawn from the textures made ahead";
 }
 
 TEST(Premultiply, ScalesColourByAlphaAndRounds) {

@@ -171,6 +171,39 @@ const DrawCase kCases[] = {
          Red(m);
      },
      {{kCx, kCy, kRed}, {kCx + 45, kCy, kRed}, {kCx + 45, kCy - 45, kBlack}, {kCx - 45, kCy + 45, kBlack}}},
+    // the mask's image covers only part of its rect: children beyond it are cut away
+    {"ShapeMaskCutByItsFillHidesTheRest",
+     [](Node& c) {
+         Node& m = AddImage(c, "mask", "ui/circle", {}, {200, 200});
+         m.image->fillMethod = FillMethod::Horizontal;
+         m.image->fillAmount = 0.5f;
+         m.shapeMask.emplace();
+         m.shapeMask->showGraphic = false;
+         Red(m, {400, 400});
+     },
+     {{kCx - 30, kCy, kRed}, {kCx + 30, kCy, kBlack}, {kCx - 80, kCy, kBlack}}},
+    {"ShapeMaskKeptToItsAspectHidesTheRest",
+     [](Node& c) {
+         Node& m = AddImage(c, "mask", "ui/circle", {}, {400, 200});
+         m.image->preserveAspect = true;
+         m.shapeMask.emplace();
+         m.shapeMask->showGraphic = false;
+         Red(m, {400, 400});
+     },
+     {{kCx, kCy, kRed}, {kCx + 80, kCy, kBlack}, {kCx - 80, kCy, kBlack}}},
+    {"RectMaskInsideAShapeMaskClipsBoth",
+     [](Node& c) {
+         Node& m = AddImage(c, "mask", "ui/circle", {}, {200, 200});
+         m.shapeMask.emplace();
+         m.shapeMask->showGraphic = false;
+         Node& inner = m.CreateChild("clip");
+         inner.GetRect().SetSizeDelta({100, 100});
+         inner.GetRect().SetAnchoredPosition({50, 50});
+         inner.rectMask.emplace();
+         Red(inner, {400, 400});
+     },
+     {{kCx + 25, kCy - 25, kRed}, {kCx - 10, kCy - 25, kBlack}, {kCx + 25, kCy + 10, kBlack},
+      {kCx + 48, kCy - 48, kBlack}}},
     {"ShapeMaskShowsItsGraphicUnderTheChildren",
      [](Node& c) {
          Node& m = AddImage(c, "mask", "ui/circle", {}, {200, 200}, kBlueColor);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <random>
 
 #include "platform/Base64.h"
 #include "platform/Png.h"
+#include "platform/PngReader.h"
 
 using namespace Platform;
 
@@ -113,6 +118,130 @@ TEST_P(HostilePng, IsRefusedWithAReason) {
 
 INSTANTIATE_TEST_SUITE_P(Png, HostilePng, ::testing::ValuesIn(kHostile),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A PNG of any layout, written with libpng itself, and the RGBA8 it stands for.
+struct Layout {
+    const char* name;
+    int colorType;
+    int depth;
+    bool interlaced;
+    bool transparentIndex;
+};
+void PrintTo(const Layout& l, std::ostream* out) { *out << l.name; }
+
+void Append(png_structp png, png_bytep data, png_size_t size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
+
+// 13 x 9 pixels of a pattern in `l`'s layout; `expected` gets what a reader must give.
+std::vector<uint8_t> Written(const Layout& l, std::vector<uint8_t>& expected) {
+    constexpr int w = 13, h = 9;
+    const int channels = l.colorType == PNG_COLOR_TYPE_GRAY         ? 1
+                         : l.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                         : l.colorType == PNG_COLOR_TYPE_RGB        ? 3
+                         : l.colorType == PNG_COLOR_TYPE_RGBA       ? 4
+                                                                    : 1;
+    const int bytes = l.depth / 8;
+    std::vector<uint8_t> rows(size_t(w) * h * size_t(channels * bytes));
+    expected.assign(size_t(w) * h * 4, 0);
+    png_color palette[4] = {{10, 20, 30}, {200, 100, 0}, {0, 255, 128}, {255, 255, 255}};
+    for (int i = 0; i < w * h; ++i) {
+        uint8_t v[4];
+        for (int c = 0; c < 4; ++c) v[c] = uint8_t(i * 29 + c * 71);
+        uint8_t* px = rows.data() + size_t(i) * size_t(channels * bytes);
+        uint8_t* out = expected.data() + size_t(i) * 4;
+        if (l.colorType == PNG_COLOR_TYPE_PALETTE) {
+            px[0] = uint8_t(i % 4);
+            out[0] = palette[i % 4].red, out[1] = palette[i % 4].green, out[2] = palette[i % 4].blue;
+            out[3] = l.transparentIndex && i % 4 == 1 ? 0 : 255;
+            continue;
+        }
+        for (int c = 0; c < channels; ++c)
+            for (int b = 0; b < bytes; ++b) px[c * bytes + b] = b == 0 ? v[c] : uint8_t(~v[c]);
+        const bool grey = channels < 3;
+        out[0] = v[0], out[1] = grey ? v[0] : v[1], out[2] = grey ? v[0] : v[2];
+        out[3] = channels == 2 ? v[1] : channels == 4 ? v[3] : 255;
+    }
+    std::vector<uint8_t> png;
+    png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(p);
+    if (setjmp(png_jmpbuf(p))) {
+        png_destroy_write_struct(&p, &info);
+        return {};
+    }
+    png_set_write_fn(p, &png, Append, nullptr);
+    png_set_IHDR(p, info, w, h, l.depth, l.colorType, l.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (l.colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(p, info, palette, 4);
+        const png_byte alpha[2] = {255, 0};
+        if (l.transparentIndex) png_set_tRNS(p, info, alpha, 2, nullptr);
+    }
+    png_write_info(p, info);
+    std::vector<png_bytep> pointers(h);
+    for (int y = 0; y < h; ++y) pointers[size_t(y)] = rows.data() + size_t(y) * size_t(w * channels * bytes);
+    png_write_image(p, pointers.data());
+    png_write_end(p, nullptr);
+    png_destroy_write_struct(&p, &info);
+    return png;
+}
+class PngLayouts : public ::testing::TestWithParam<Layout> {};
+}  // namespace
+
+// Every layout comes out as RGBA8, in bands of any height as whole.
+TEST_P(PngLayouts, ReadByBandsAsRgba) {
+    std::vector<uint8_t> expected;
+    const auto png = Written(GetParam(), expected);
+    ASSERT_FALSE(png.empty());
+    const auto whole = DecodePng(png.data(), png.size());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->rgba, expected);
+    for (int band : {1, 4}) {
+        std::string error;
+        const auto reader = PngReader::Open(png.data(), png.size(), kPngMaxSide, error);
+        ASSERT_TRUE(reader) << error;
+        std::vector<uint8_t> rows(expected.size());
+        const size_t stride = size_t(reader->Width()) * 4;
+        for (int y = 0; reader->RowsLeft() > 0; y += band)
+            ASSERT_TRUE(reader->ReadRows(rows.data() + size_t(y) * stride, std::min(band, reader->RowsLeft()), error))
+                << error;
+        EXPECT_EQ(rows, expected) << "bands of " << band;
+        EXPECT_FALSE(reader->ReadRows(rows.data(), 1, error)) << "no rows past the last";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, PngLayouts,
+                         ::testing::Values(Layout{"Grey", PNG_COLOR_TYPE_GRAY, 8, false, false},
+                                           Layout{"GreyAlpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false},
+                                           Layout{"Rgb16", PNG_COLOR_TYPE_RGB, 16, false, false},
+                                           Layout{"Rgba16", PNG_COLOR_TYPE_RGBA, 16, false, false},
+                                           Layout{"Palette", PNG_COLOR_TYPE_PALETTE, 8, false, false},
+                                           Layout{"PaletteWithClearIndex", PNG_COLOR_TYPE_PALETTE, 8, false, true},
+                                           Layout{"Interlaced", PNG_COLOR_TYPE_RGBA, 8, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A picture cut short fails at the band that reaches the cut, not before, and then for good.
+TEST(PngReader, ACutPictureFailsAtTheBandThatReachesTheCut) {
+    // noise: it does not compress, so the cut leaves many whole chunks before it
+    std::vector<uint8_t> pixels(256 * 256 * 4);
+    std::mt19937 noise(7);
+    for (uint8_t& b : pixels) b = uint8_t(noise());
+    const auto png = EncodePng(pixels.data(), 256, 256, PngPixels::Rgba);
+    const std::vector<uint8_t> cut(png.begin(), png.begin() + long(png.size() / 2));
+    std::string error;
+    const auto reader = PngReader::Open(cut.data(), cut.size(), kPngMaxSide, error);
+    ASSERT_TRUE(reader) << error;
+    std::vector<uint8_t> row(256 * 4);
+    EXPECT_TRUE(reader->ReadRows(row.data(), 1, error)) << "the first row is there";
+    EXPECT_TRUE(std::equal(row.begin(), row.end(), pixels.begin()));
+    bool failed = false;
+    while (!failed && reader->RowsLeft() > 0) failed = !reader->ReadRows(row.data(), 1, error);
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(reader->ReadRows(row.data(), 0, error));
+}
 
 namespace {
 struct Vector {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -198,11 +199,21 @@ std::vector<std::vector<std::string>> SceneSprites(const fs::path& scenesDir) {
     const auto read = [](const fs::path& file) {
         return nlohmann::json::parse(Platform::ReadFileText(file).value_or(""), nullptr, false);
     };
-    const auto collect = [](const nlohmann::json& doc, std::vector<std::string>& names) {
+    // A node that starts from a template shows the template's sprites too; each
+    // template is read once per scene, which also ends a cycle.
+    const fs::path templatesDir = scenesDir.parent_path() / "templates";
+    const auto collect = [&](const nlohmann::json& doc, std::vector<std::string>& names) {
+        std::set<std::string> expanded;
         auto walk = [&](const nlohmann::json& j, auto&& self) -> void {
             if (j.is_object()) {
                 for (const auto& [key, v] : j.items()) {
                     if (key == "sprite" && v.is_string()) names.push_back(v.template get<std::string>());
+                    if (key == "template" && v.is_string()) {
+                        const std::string name = v.template get<std::string>();
+                        if (name.find_first_of("/\\") == std::string::npos && !name.empty() && name[0] != '.' &&
+                            expanded.insert(name).second)
+                            self(read(templatesDir / (name + ".json")), self);
+                    }
                     self(v, self);
                 }
             } else if (j.is_array()) {

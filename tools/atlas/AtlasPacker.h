@@ -32,9 +32,10 @@ PackedAtlas PackSprites(const std::string& prefix, const std::vector<PackInput>&
                         const std::vector<int>& groups = {});
 
 // The sprite names each scene of the build list names (any "sprite" value at
-// any depth), in build order; empty when there is no build list. Templates are
-// left out: what they show (prompts, gates) may never be drawn, so their
-// sprites keep to their folders' pages and are uploaded only when drawn.
+// any depth, also in the templates its nodes start from), in build order; empty
+// when there is no build list. Included templates are left out: what they show
+// (prompts, gates) may never be drawn, so their sprites keep to their folders'
+// pages and are uploaded only when drawn.
 std::vector<std::vector<std::string>> SceneSprites(const std::filesystem::path& scenesDir);
 
 // Packs every picture of the folders under `spritesDir` and writes the pages

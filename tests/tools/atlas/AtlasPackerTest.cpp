@@ -175,6 +175,24 @@ TEST(ScenePages, PicturesOfEachSceneKeepToTheirOwnPages) {
     EXPECT_NE(s.at("a").page, s.at("d").page);
 }
 
+// A node that starts from a template shows the template's pictures; a template
+// naming itself is read once; included templates stay out.
+TEST(ScenePages, ATemplatesPicturesCountForTheSceneThatUsesIt) {
+    Testing::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "scenes");
+    std::filesystem::create_directories(folder.Path() / "templates");
+    std::ofstream(folder.Path() / "scenes" / "build.json") << R"({ "scenes": ["first"] })";
+    std::ofstream(folder.Path() / "scenes" / "first.json")
+        << R"({ "include": ["prompt"], "nodes": [ { "template": "cake", "image": { "sprite": "f/a" } } ] })";
+    std::ofstream(folder.Path() / "templates" / "cake.json")
+        << R"({ "nodes": [ { "image": { "sprite": "f/b" }, "children": [ { "template": "cake" } ] } ] })";
+    std::ofstream(folder.Path() / "templates" / "prompt.json") << R"({ "nodes": [ { "image": { "sprite": "f/p" } } ] })";
+    auto scenes = Tools::SceneSprites(folder.Path() / "scenes");
+    ASSERT_EQ(scenes.size(), 1u);
+    std::sort(scenes[0].begin(), scenes[0].end());
+    EXPECT_EQ(scenes[0], (std::vector<std::string>{"f/a", "f/b"}));
+}
+
 // A scene's pictures from two folders land on one page, which both folders'
 // indexes name and the sprites share as one sheet (one texture); the rest of
 // each folder keeps to pages of its own.
