@@ -23,7 +23,8 @@ double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPe
 
 void FrameStats::Series::Add(double value) {
     const double step = std::max(0.0, value / m_step);
-    ++m_bins[std::min(kBins, size_t(step))];
+    if (!m_bins) m_bins = std::make_unique<std::array<uint32_t, kBins + 1>>();
+    ++(*m_bins)[std::min(kBins, size_t(step))];
     ++m_count;
     m_worst = std::max(m_worst, value);
 }
@@ -35,7 +36,8 @@ double FrameStats::Series::Percentile(double p) const {
     const uint64_t rank = uint64_t(std::ceil(p * double(m_count)));
     uint64_t seen = 0;
     for (size_t i = 0; i < kBins; ++i)
-        if ((seen += m_bins[i]) >= std::max<uint64_t>(rank, 1)) return std::min(double(i + 1) * m_step, m_worst);
+        if ((seen += (*m_bins)[i]) >= std::max<uint64_t>(rank, 1))
+            return std::min(double(i + 1) * m_step, m_worst);
     return m_worst;
 }
 

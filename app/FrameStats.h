@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/Engine.h"
@@ -51,7 +52,8 @@ private:
     private:
         static constexpr size_t kBins = 25000;
         double m_step;
-        std::array<uint32_t, kBins + 1> m_bins{};
+        // made with the first sample: zeroing 100 KB per series is no work for a game's first frame
+        std::unique_ptr<std::array<uint32_t, kBins + 1>> m_bins;
         uint64_t m_count = 0;
         double m_worst = 0;
     };

@@ -176,7 +176,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
             window->Present();
             presented = Seconds();
         }
-        stats.AddFrame(presented - start, ran - start, presented - ran);
+        // figures nobody will read (headless, no report asked for) are not kept
+        if (window || !options.stats.empty()) stats.AddFrame(presented - start, ran - start, presented - ran);
         // no wait for a next frame that will not come
         const bool last = engine.QuitRequested() || (frames && long(engine.FrameCount()) >= *frames);
         if (window && !last) {
