@@ -16,6 +16,9 @@ public:
 
     // After every frame: the file and null outputs mix exactly this frame's dt.
     void EndFrame(float dt) { m_output->EndFrame(dt); }
+    // Whether nothing is lost when the process ends without closing the output:
+    // true for the device, false for a sound file, which is completed on destruction.
+    bool GoesWithProcess() const;
 
 private:
     std::unique_ptr<Platform::AudioOutput> m_output;

@@ -12,6 +12,7 @@
 #include "app/FrameStats.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
+#include "app/ProcessEnd.h"
 #include "platform/Capture.h"
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
@@ -62,10 +63,16 @@ std::unique_ptr<Platform::Window> OpenWindow(const Options& options, const std::
     return w;
 }
 
+template <typename T>
+bool Ready(const std::future<T>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 }  // namespace
 
-int RunGame(Platform::Engine& engine, const Options& options, const std::function<bool()>& loadFirstScene) {
+int RunGame(Platform::Engine& engine, const Options& options, const std::function<bool()>& loadFirstScene,
+            ProcessEnd& end) {
     std::optional<Platform::InputScript> script;
     if (!options.script.empty() && !(script = Platform::InputScript::Load(options.script))) return 2;
 
@@ -83,23 +90,23 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // A headless run that asks for no picture may never draw: pictures wait until they are.
     if (options.headless && options.screenshot.empty()) engine.GetResources().SetDecodeAhead(false);
     auto loading = std::async(std::launch::async, loadFirstScene);
-    // The sound device opens on its own thread while the window opens.
-    const bool wantsWindow = !headless && !fallback;
-    auto sound = std::async(wantsWindow ? std::launch::async : std::launch::deferred,
-                            [&] { return std::make_unique<AudioHook>(options, !wantsWindow); });
-    // Closing the sound device waits out one device period: it closes on its own
-    // thread while the rest shuts down, and is waited for last (declared first).
-    std::future<void> soundClosed;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
     if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
+    // The driver's shaders are warmed while the scene is still loading; when it is
+    // in already, the first frame warms them itself, and the rest waits until after it.
+    bool warm = false;
+    const auto warmWhileLoading = [&](auto& drawing) {
+        if (Ready(loading)) return;
+        drawing.Warm();
+        warm = true;
+    };
     if (window) {
         renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
         // A first scene already in hands its decoded pictures to the GPU first:
-        // their pixels are freed before the warm-up draw's shaders take memory.
-        if (loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            renderer->Upload(engine.GetResources().DecodedAhead());
-        renderer->Warm();
+        // their pixels are freed before the first frame's shaders take memory.
+        if (Ready(loading)) renderer->Upload(engine.GetResources().DecodedAhead());
+        warmWhileLoading(*renderer);
     }
     headless = headless || fallback;
     const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
@@ -109,7 +116,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     if (!window) {
         offscreen = std::make_unique<OnDemandFrames>(engine, options.size);
         // A run that ends with a screenshot will draw: its offscreen window opens now.
-        if (!screenshot.empty()) offscreen->Open();
+        if (!screenshot.empty() && offscreen->Open()) warmWhileLoading(*offscreen);
     }
     if (!loading.get()) return kFirstSceneFailed;
 
@@ -122,9 +129,12 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     if (renderer) engine.SetRenderer(&stats);
     Platform::IFrameSource& frameSource = window ? static_cast<Platform::IFrameSource&>(*window) : *offscreen;
     Platform::ScreenCapture capture(engine, frameSource);
-    // A window that could not open leaves the run headless: no device then.
-    std::unique_ptr<AudioHook> audio = sound.get();
-    if (wantsWindow && !window) audio = std::make_unique<AudioHook>(options, true);
+    // Sound into a file or nowhere is there from the first frame. The sound device
+    // opens on a thread of its own once the first frame is up (opening it keeps
+    // a core busy for tens of milliseconds), and the sound starts when it is there.
+    std::unique_ptr<AudioHook> audio;
+    std::future<std::unique_ptr<AudioHook>> sound;
+    if (!window || !options.audioOut.empty()) audio = std::make_unique<AudioHook>(options, !window);
 
     std::optional<long> frames = options.frames;
     if (!frames && headless) {
@@ -151,7 +161,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         const float dt = headless ? kFixedDt : float(std::clamp(start - last, 0.0, double(kMaxDt)));
         last = start;
         engine.RunFrame(dt);
-        audio->EndFrame(dt);
+        if (!audio && sound.valid() && Ready(sound)) audio = sound.get();
+        if (audio) audio->EndFrame(dt);
         const double ran = Seconds();
         if (window && engine.GetInput().GetKeyDown(Platform::Key::F3)) stats.ToggleOverlay(window->PixelSize());
         // The last frame is read back before it is presented.
@@ -169,6 +180,13 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         // no wait for a next frame that will not come
         const bool last = engine.QuitRequested() || (frames && long(engine.FrameCount()) >= *frames);
         if (window && !last) {
+            if (!audio && !sound.valid())
+                sound = std::async(std::launch::async,
+                                   [&] { return std::make_unique<AudioHook>(options, false); });
+            if (!warm) {
+                renderer->Warm();
+                warm = true;
+            }
             const double spent = Seconds() - start;
             if (spent < kFrameBudget - 0.002) SDL_Delay(Uint32((kFrameBudget - spent) * 1000.0));
         }
@@ -177,7 +195,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         if (renderer) renderer->DrawFrame(engine);
         shoot();
     }
-    soundClosed = std::async(std::launch::async, [closing = std::move(audio)]() mutable { closing.reset(); });
     capture.Finish();
     // Quitting a desktop game is its last trip to the background: whatever the
     // game keeps when it goes there (the gallery's deletions) is written now.
@@ -185,6 +202,14 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     engine.SetRenderer(nullptr);
     if (!options.stats.empty() && !stats.Write(options.stats))
         Platform::Log::Error("the frame-time report could not be written to " + options.stats.string());
+    // A sound file is completed here; the window, its drawing and the sound
+    // device (or the thread still opening it) go with the process.
+    if (audio && !audio->GoesWithProcess()) audio.reset();
+    end.Keep(std::move(audio));
+    if (sound.valid()) end.Keep(std::make_unique<decltype(sound)>(std::move(sound)));
+    end.Keep(std::move(renderer));
+    end.Keep(std::move(window));
+    end.Keep(std::move(offscreen));
 
     if (screenshot.empty()) return 0;
     if (!written.value_or(false)) {

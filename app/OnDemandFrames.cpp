@@ -23,8 +23,11 @@ bool OnDemandFrames::Open() {
     }
     Platform::Log::Info("drawing offscreen with " + m_window->RendererName());
     m_renderer = std::make_unique<Platform::SceneRenderer>(m_window->Renderer());
-    m_renderer->Warm();
     return true;
+}
+
+void OnDemandFrames::Warm() {
+    if (m_renderer) m_renderer->Warm();
 }
 
 bool OnDemandFrames::ReadFrame(Platform::FramePixels& out) {

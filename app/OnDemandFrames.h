@@ -23,6 +23,8 @@ public:
     bool ReadFrame(Platform::FramePixels& out) override;
     // Opens the offscreen window and renderer now (once); false when they cannot open.
     bool Open();
+    // Warms the renderer's shaders with an invisible draw (once it is open).
+    void Warm();
 
 private:
     Platform::Engine& m_engine;

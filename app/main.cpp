@@ -5,6 +5,7 @@
 
 #include "app/GameLoop.h"
 #include "app/Options.h"
+#include "app/ProcessEnd.h"
 #include "app/Registration.h"
 #include "app/TreeDump.h"
 #include "platform/CurlHttp.h"
@@ -32,6 +33,38 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "pavrel_game: %s\n", message.c_str());
     return 2;
 }
+
+// The game from its first scene to its last saved file.
+int Play(const App::Options& options, const Platform::StorageLock& lock, const std::filesystem::path& storage,
+         App::ProcessEnd& end) {
+    Platform::EngineOptions eo;
+    eo.contentDir = ContentDir();
+    eo.storageDir = storage;
+    eo.screenSize = options.size;
+    Platform::Engine engine(eo);
+    // Web requests (the cross-promotion feed) for the whole run, before the first
+    // scene starts the systems that make them.
+    auto http = std::make_unique<Platform::CurlHttp>(engine);
+    if (lock.Held()) engine.GetStorage().RemoveStaleTemporaries();
+
+    const auto loadFirstScene = [&] {
+        if (!options.sceneFile.empty()) return engine.LoadSceneFileNow(options.sceneFile);
+        if (!options.scene.empty()) return engine.LoadSceneNow(options.scene);
+        return !engine.Library().BuildList().empty() && engine.LoadSceneNow(engine.Library().BuildList().front());
+    };
+    const int code = App::RunGame(engine, options, loadFirstScene, end);
+    // A transfer still under way (a name lookup cannot be cut short) goes with
+    // the process: its answer has nowhere to go now.
+    end.Keep(std::move(http));
+    if (code == App::kFirstSceneFailed) return Fail("the first scene could not be loaded");
+
+    if (!options.dump.empty()) {
+        std::ofstream out(options.dump, std::ios::binary);
+        out << App::DumpTree(engine) << '\n';
+        if (!out) return Fail("cannot write " + options.dump.string());
+    }
+    return code;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,33 +77,14 @@ int main(int argc, char** argv) {
     App::RegisterAllBehaviours();
     Platform::Random::Seed(options->seed);
 
-    Platform::EngineOptions eo;
-    eo.contentDir = ContentDir();
-    eo.storageDir = options->storage.empty() ? Platform::Storage::DefaultRoot("sweet-treats") : options->storage;
+    const std::filesystem::path storage =
+        options->storage.empty() ? Platform::Storage::DefaultRoot("sweet-treats") : options->storage;
     // A second game on one folder would save over the first one's state: it stops
     // here rather than run on without saving what the child makes.
     std::string lockError;
-    const auto lock = Platform::StorageLock::Take(eo.storageDir, lockError);
+    const auto lock = Platform::StorageLock::Take(storage, lockError);
     if (!lock) return Fail(lockError);
-    eo.screenSize = options->size;
-    Platform::Engine engine(eo);
-    // Web requests (the cross-promotion feed) for the whole run, before the first
-    // scene starts the systems that make them.
-    Platform::CurlHttp http(engine);
-    if (lock->Held()) engine.GetStorage().RemoveStaleTemporaries();
-
-    const auto loadFirstScene = [&] {
-        if (!options->sceneFile.empty()) return engine.LoadSceneFileNow(options->sceneFile);
-        if (!options->scene.empty()) return engine.LoadSceneNow(options->scene);
-        return !engine.Library().BuildList().empty() && engine.LoadSceneNow(engine.Library().BuildList().front());
-    };
-    const int code = App::RunGame(engine, *options, loadFirstScene);
-    if (code == App::kFirstSceneFailed) return Fail("the first scene could not be loaded");
-
-    if (!options->dump.empty()) {
-        std::ofstream out(options->dump, std::ios::binary);
-        out << App::DumpTree(engine) << '\n';
-        if (!out) return Fail("cannot write " + options->dump.string());
-    }
-    return code;
+    // What it keeps outlives the engine, whose systems finish their writes before Play returns.
+    App::ProcessEnd end;
+    end.Exit(Play(*options, *lock, storage, end));
 }

@@ -10,18 +10,24 @@ namespace {
 ScreenCapture* g_current = nullptr;
 }
 
-void FrameToRgb(const FramePixels& frame, uint8_t* rgb) {
+void FrameRowToRgb(const FramePixels& frame, int y, uint8_t* rgb) {
     const size_t w = size_t(frame.width), h = size_t(frame.height);
     const int r = frame.order == FramePixels::Order::Bgra ? 2 : 0, b = 2 - r;
-    for (size_t y = 0; y < h; ++y) {
-        const uint8_t* in = frame.pixels.data() + (frame.bottomUp ? h - 1 - y : y) * w * 4;
-        uint8_t* out = rgb + y * w * 3;
-        for (size_t x = 0; x < w; ++x, in += 4, out += 3) {
-            out[0] = in[r];
-            out[1] = in[1];
-            out[2] = in[b];
-        }
+    const uint8_t* in = frame.pixels.data() + (frame.bottomUp ? h - 1 - size_t(y) : size_t(y)) * w * 4;
+    for (size_t x = 0; x < w; ++x, in += 4, rgb += 3) {
+        rgb[0] = in[r];
+        rgb[1] = in[1];
+        rgb[2] = in[b];
     }
+}
+
+void FrameToRgb(const FramePixels& frame, uint8_t* rgb) {
+    for (int y = 0; y < frame.height; ++y) FrameRowToRgb(frame, y, rgb + size_t(y) * size_t(frame.width) * 3);
+}
+
+std::vector<uint8_t> EncodeFramePng(const FramePixels& frame) {
+    return EncodePngRows(frame.width, frame.height, PngPixels::Rgb,
+                         [&](int y, uint8_t* row) { FrameRowToRgb(frame, y, row); });
 }
 
 ScreenCapture::ScreenCapture(Engine& engine, IFrameSource& source)
@@ -78,11 +84,7 @@ void ScreenCapture::ReadRequested() {
 
     m_worker.Post([read, frame = std::move(frame), requests = std::move(requests), this]() mutable {
         std::vector<uint8_t> png;
-        if (read) {
-            std::vector<uint8_t> rgb(size_t(frame.width) * size_t(frame.height) * 3);
-            FrameToRgb(frame, rgb.data());
-            png = EncodePng(rgb.data(), frame.width, frame.height, PngPixels::Rgb, kPngFastLevel);
-        }
+        if (read) png = EncodeFramePng(frame);
         std::vector<bool> written(requests.size(), false);
         for (size_t i = 0; i < requests.size(); ++i)
             if (!png.empty() && !requests[i].file.empty()) {

@@ -83,7 +83,11 @@ private:
     WorkerThread m_worker;
 };
 
-// A frame as RGB8 rows top first (the capture's file layout); `rgb` holds width x height x 3.
+// Row `y` of a frame (top first) as RGB8, the capture's file layout; `rgb` holds width x 3.
+void FrameRowToRgb(const FramePixels& frame, int y, uint8_t* rgb);
+// A frame as RGB8 rows top first; `rgb` holds width x height x 3.
 void FrameToRgb(const FramePixels& frame, uint8_t* rgb);
+// A frame as a PNG of its RGB8 pixels, converted row by row as it is compressed.
+std::vector<uint8_t> EncodeFramePng(const FramePixels& frame);
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/Http.h"
 #include "platform/WorkerThread.h"
@@ -18,6 +19,7 @@ struct HttpTimeouts {
 
 // HTTP and HTTPS through libcurl on one background thread: TLS checked against
 // the system's certificates, only http and https (redirects too), size caps.
+// Transfers asked for while the game starts begin once its first frame has been shown.
 class CurlHttp final : public Http {
 public:
     explicit CurlHttp(Engine& engine, HttpTimeouts timeouts = {});
@@ -28,12 +30,17 @@ public:
     std::unique_ptr<HttpRequest> Get(const std::string& url, size_t maxBytes) override;
 
 private:
+    void Post(WorkerThread::Job job);
+    void WatchHeld();
+    void PostHeld();
     void WatchEndOfFrame();
     void PollCompleted();
 
     Engine& m_engine;
     HttpTimeouts m_timeouts;
     bool m_pollScheduled = false;
+    // transfers asked for while the game starts, until its first frame has been shown
+    std::vector<WorkerThread::Job> m_held;
     // set when the service goes, so queued transfers stop at once
     std::shared_ptr<std::atomic<bool>> m_closing;
     // lets end-of-frame work outlive this service harmlessly

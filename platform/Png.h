@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,8 +34,16 @@ enum class PngPixels : uint8_t { Rgb = 3, Rgba = 4 };
 constexpr int kPngFastLevel = 1;
 constexpr int kPngSmallLevel = 9;
 
+// Fills row `y` (top first) with the picture's pixels in the layout's channels.
+using PngRowSource = std::function<void(int y, uint8_t* row)>;
+
 // Encodes pixels as PNG bytes; empty when the size is out of range.
 std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, PngPixels layout,
                                int level = kPngFastLevel);
+// The same from rows handed over one by one (a frame converted as it is read).
+// A large picture is compressed in bands on a few threads, one deflate stream
+// that any decoder reads.
+std::vector<uint8_t> EncodePngRows(int width, int height, PngPixels layout, const PngRowSource& rows,
+                                   int level = kPngFastLevel);
 
 }  // namespace Platform

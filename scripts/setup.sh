@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-ttf-dev libpng-dev libcairo2-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libcairo2-dev
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-dejavu-core libgl1-mesa-dri xvfb xauth hyperfine xdg-utils

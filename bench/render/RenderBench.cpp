@@ -134,11 +134,9 @@ void Readback(benchmark::State& state) {
 
 void Encode(benchmark::State& state) {
     const Platform::FramePixels& f = g_setup->frame;
-    std::vector<uint8_t> rgb(size_t(f.width) * size_t(f.height) * 3);
     size_t bytes = 0;
     for (auto _ : state) {
-        Platform::FrameToRgb(f, rgb.data());
-        const auto png = Platform::EncodePng(rgb.data(), f.width, f.height, Platform::PngPixels::Rgb);
+        const auto png = Platform::EncodeFramePng(f);
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }

@@ -106,6 +106,19 @@ TEST_F(CurlHttpTest, FramesRunWhileAnAnswerIsAwaited) {
     EXPECT_GT(Await(*request), 20);
 }
 
+TEST_F(CurlHttpTest, ATransferAskedForAtStartBeginsOnceTheFirstFrameHasBeenShown) {
+    ASSERT_EQ(m_engine->FrameCount(), 0u);
+    m_server.Set("/feed", {200, "ok"});
+    const auto request = Platform::Http::Request(m_server.Url("/feed"), kCap);
+    RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(m_server.Hits("/feed"), 0);
+    EXPECT_FALSE(request->IsDone());
+    Await(*request);
+    EXPECT_EQ(request->Response().body, "ok");
+    EXPECT_EQ(m_server.Hits("/feed"), 1);
+}
+
 TEST_F(CurlHttpTest, ClosingTheServiceAbandonsWhatIsInFlight) {
     m_server.Set("/slow", {200, "late", true});
     const auto request = Platform::Http::Request(m_server.Url("/slow"), kCap);

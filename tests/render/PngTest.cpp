@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(Png, PngRoundTrip,
                          ::testing::Values(RoundTrip{1, 1, PngPixels::Rgb, kPngFastLevel},
                                            RoundTrip{7, 3, PngPixels::Rgba, kPngFastLevel},
                                            RoundTrip{64, 33, PngPixels::Rgb, kPngSmallLevel},
-                                           RoundTrip{33, 64, PngPixels::Rgba, kPngSmallLevel}));
+                                           RoundTrip{33, 64, PngPixels::Rgba, kPngSmallLevel},
+                                           // compressed in bands on several threads, joined into one stream
+                                           RoundTrip{700, 500, PngPixels::Rgb, kPngFastLevel},
+                                           RoundTrip{500, 700, PngPixels::Rgba, kPngSmallLevel},
+                                           RoundTrip{8192, 21, PngPixels::Rgba, kPngFastLevel}));
 
 TEST(PngEncode, RefusesSizesOutOfRange) {
     const uint8_t pixel[4] = {};
