@@ -4,6 +4,7 @@
 
 #include "tween/ITween.h"
 #include "tween/TweenRef.h"
+#include "tween/TweenSlot.h"
 
 namespace Pavrel::Tween {
 
@@ -28,6 +29,9 @@ private:
     void CloseGaps();
 
     std::vector<TweenRef> m_tweens;
+    // Beside each tween, its pool record as last seen: armed ones are stepped
+    // there, in their turn, and only the others are called.
+    std::vector<TweenSlot> m_pooled;
     OnCompleteCallback m_callback;
     // Set while the tweens are being updated: removals then leave gaps, closed afterwards.
     bool m_updating = false;

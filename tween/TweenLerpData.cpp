@@ -45,9 +45,16 @@ void TweenLerpData::Replay() {
 }
 
 bool TweenLerpData::EndDelay() {
-    m_timer = Chrono::Timer(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
+    m_length = Draw(m_tweenData.m_timeData, &TimeData::m_duration);
+    m_timer = Chrono::Timer(m_length);
     m_phase = Phase::Run;
     return true;
+}
+
+void TweenLerpData::RunAt(float elapsed) {
+    Chrono::TimerData run(m_length);
+    run.Cur = elapsed;
+    m_timer = Chrono::Timer(run);
 }
 
 void TweenLerpData::Done() {

@@ -36,6 +36,11 @@ public:
     // Jumps to the end of the last segment.
     void FastForward();
     void Replay();
+    // The segment being played; none without segments.
+    TweenLerpData* Current() {
+        const std::span<TweenLerpData> nodes = Nodes();
+        return nodes.empty() ? nullptr : &nodes[size_t(m_target->CurIdx)];
+    }
     // Gives up the segments' storage, so that it can serve the next play.
     std::vector<TweenLerpData> ReleaseNodes() { return std::move(m_nodes); }
 
