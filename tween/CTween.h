@@ -137,14 +137,11 @@ private:
     }
     // Hands a running segment to the pool when its write can be made there.
     void Arm() {
-        if (!m_isPlaying || m_isPaused || m_writer.write == TweenWrite::None) return;
-        if (const TweenLerpData* run = m_lerper->Current(); run && run->IsRunning())
-            TweenPool::Arm(m_pooled, *run, m_writer);
+        if (m_isPlaying && !m_isPaused) TweenPool::Arm(m_pooled, *m_lerper, m_writer);
     }
     // Takes the run back from the pool.
     void Disarm() {
-        if (!m_isPlaying) return;
-        if (TweenLerpData* run = m_lerper->Current()) TweenPool::Disarm(m_pooled, *run);
+        if (m_isPlaying) TweenPool::Disarm(m_pooled, *m_lerper);
     }
 
     // What every update reads comes first and lies together.

@@ -27,19 +27,15 @@ void TweenChunk::Start() {
 
 bool TweenChunk::UpdateChunk(float dt) {
     m_updating = true;
-    bool running = false;
     // by index: a tween's own callback may stop tweens of this chunk, or end the tween
-    for (size_t i = 0; i < m_tweens.size(); ++i) {
-        if (TweenPool::Step(m_pooled[i], dt)) {
-            running = true;
-            continue;
-        }
+    const bool running = TweenPool::StepAll(m_pooled, dt, [this, dt](size_t i) {
         ITween* t = m_tweens[i].Get();
-        if (!t) continue;
-        running = t->UpdateTween(dt) || running;
+        if (!t) return false;
+        const bool r = t->UpdateTween(dt);
         t = m_tweens[i].Get();
         m_pooled[i] = t ? t->PoolSlot() : TweenSlot();
-    }
+        return r;
+    });
     m_updating = false;
     CloseGaps();
     if (!running && m_callback) m_callback();

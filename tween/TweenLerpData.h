@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/Math.h"
 #include "tween/Easings.h"
@@ -61,6 +62,12 @@ public:
     // Takes the run back at `elapsed` seconds. Values stay as they were: every
     // later step, end or fast-forward rewrites them before they are read.
     void RunAt(float elapsed);
+    // Takes a replay back `elapsed` seconds into its delay of `delay` seconds.
+    void DelayAt(float elapsed, float delay);
+    // The delay of every replay when neither it nor the run's length is drawn at
+    // random (each range one value, as clamped by its first draw); none otherwise.
+    // Asked while running, when both have been drawn once.
+    std::optional<float> FixedDelay() const;
 
     // The fraction of the way at progress p. Overshooting curves never carry the
     // value past its target.

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "platform/Node.h"
 #include "platform/Object.h"
 #include "tween/TargetRect.h"
 #include "tween/TweenLerpData.h"
+#include "tween/TweenLerper.h"
 #include "tween/TweenSlot.h"
 #include "tween/TweenValues.h"
 #include "tween/TweenWrite.h"
@@ -13,34 +15,88 @@ namespace Pavrel::Tween {
 
 // The per-frame state of running tweens, packed densely apart from the tweens
 // themselves, so that a frame over many tweens streams through little memory.
-// While a tween's current segment only interpolates and writes plainly to a
-// node, its record mirrors that run and is stepped here; everything else
-// (delays, the end of a segment, loops, pauses, writes through an adapter, a
-// target gone) stays with the tween, which first takes the run back.
-// Main thread only, as tweens are; slots are given and taken under a lock all
-// the same, for tweens that end on another thread.
+// While a tween's current segment runs and its adapter's write is a plain one,
+// the record mirrors that run and is stepped here; so are the replays of a lone
+// segment that restarts with a fixed delay and duration. Everything else (a
+// random delay or duration, the next segment, yoyo loops, the last pass, pauses,
+// writes through an adapter, a target gone) stays with the tween, which first
+// takes the run back. Main thread only, as tweens are; records are taken and
+// given back under a lock all the same, for tweens that end on another thread.
 class TweenPool {
 public:
-    // Arms the tween's record with the run and the write: the next steps can be
-    // made here. Takes a record for the tween when it has none yet.
-    static void Arm(TweenSlot& slot, const TweenLerpData& run, const TweenWriter& writer);
-    // Disarms the record and hands the run's elapsed time back to `run`. The values
-    // are not handed back: whatever the tween does next rewrites them first.
-    static void Disarm(TweenSlot slot, TweenLerpData& run);
+    // Arms the tween's record with the sequencer's current segment and the write,
+    // when that segment runs and the write is plain: the next steps can be made
+    // here. Takes a record for the tween when it has none yet.
+    static void Arm(TweenSlot& slot, TweenLerper& lerper, const TweenWriter& writer);
+    // Disarms the record and hands its state back to the sequencer: the elapsed
+    // time of the run or of the replay's delay, and the passes left.
+    static void Disarm(TweenSlot slot, TweenLerper& lerper);
     // Gives the record up when its tween ends.
     static void Release(TweenSlot slot);
 
     // One step of dt seconds, made here when the slot's record is armed and the
-    // step stays inside the run on a live node: exactly what the tween's own
-    // update would do. False, with nothing changed, when the tween must take it.
-    [[gnu::always_inline]] static bool Step(TweenSlot slot, float dt) {
-        if (slot.generation == 0) return false;
-        Record& r = s_records[slot.index];
-        if (r.generation != slot.generation || !r.armed) return false;
-        // as the segment's own timer: past the end, or zero over zero, ends the run
+    // step needs nothing but the record and a live node: exactly what the tween's
+    // own update would do. False, with nothing changed, when the tween must take it.
+    static bool Step(TweenSlot slot, float dt) { return StepIn(s_records, slot, dt); }
+    // Steps the slots' records in order, as one loop; for each that cannot be
+    // stepped here, slow(i) must step it (and may take records meanwhile). True
+    // when some step, here or slow, reported running.
+    template <class Slow>
+    static bool StepAll(std::span<const TweenSlot> slots, float dt, Slow slow) {
+        bool running = false;
+        Record* records = s_records;
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (StepIn(records, slots[i], dt)) {
+                running = true;
+                continue;
+            }
+            running = slow(i) || running;
+            records = s_records;
+        }
+        return running;
+    }
+
+private:
+    // Run: interpolating. Delay: waiting to replay the lone segment.
+    enum class State : uint8_t { Idle, Run, Delay };
+
+    // One cache line.
+    struct alignas(64) Record {
+        TweenValues::Lanes start{};
+        TweenValues::Lanes end{};
+        // the node written to, while its life lasts
+        Platform::Node* node = nullptr;
+        Platform::Life life;
+        // seconds elapsed of the run (or of the delay), and the run's length
+        float elapsed = 0.0f;
+        float length = 0.0f;
+        uint32_t generation = 1;
+        // an Easing number; those outside the table as Linear, which they act as
+        uint8_t ease = 0;
+        uint8_t lanes = 0;
+        TweenWrite write = TweenWrite::None;
+        State state = State::Idle;
+    };
+    static_assert(sizeof(Record) == 64);
+    // What the replays of a record need, beside it and read only when a pass ends.
+    struct Replays {
+        bool replays = false;
+        // seconds of every replay's delay
+        float delay = 0.0f;
+        // passes still allowed after the current one; negative: endless
+        int32_t loopsLeft = 0;
+    };
+    struct Book;
+
+    [[gnu::always_inline]] static bool StepIn(Record* records, TweenSlot slot, float dt) {
+        // an empty slot (generation 0) matches no record
+        Record& r = records[slot.index];
+        if (r.generation != slot.generation || r.state == State::Idle) return false;
+        // as the segment's own timers: a run ends once past its length (or at zero
+        // over zero)
         const float elapsed = r.elapsed + dt;
         const float p = elapsed / r.length;
-        if (!(p <= 1.0f)) return false;
+        if (!(p <= 1.0f) || r.state != State::Run) return StepEdge(r, slot.index, elapsed);
         if (r.life.expired()) return false;
         r.elapsed = elapsed;
         // Nothing but the record is held across the curve's call, and a move is made
@@ -58,35 +114,25 @@ public:
         }
         return true;
     }
-
-private:
-    // One cache line.
-    struct alignas(64) Record {
-        TweenValues::Lanes start{};
-        TweenValues::Lanes end{};
-        // the node written to, while its life lasts
-        Platform::Node* node = nullptr;
-        Platform::Life life;
-        // seconds of the run elapsed, and its length
-        float elapsed = 0.0f;
-        float length = 0.0f;
-        uint32_t generation = 1;
-        // an Easing number; those outside the table as Linear, which they act as
-        uint8_t ease = 0;
-        uint8_t lanes = 0;
-        TweenWrite write = TweenWrite::None;
-        // the next step can be made here
-        bool armed = false;
-    };
-    static_assert(sizeof(Record) == 64);
-
-    struct Book;
-    static Book& State();
-    static TweenSlot Acquire();
+    // The end of a pass and the steps of a replay's delay, `elapsed` being the
+    // timer's new elapsed time.
+    [[gnu::noinline]] static bool StepEdge(Record& r, uint32_t index, float elapsed);
+    static void WriteLanes(const Record& r, const TweenValues::Lanes& lanes);
     static void Write(TweenWrite write, Platform::Node& node, const TweenValues& values);
+    static Book& TheBook();
+    static TweenSlot Acquire();
 
-    // the records' storage, moved only while a record is being taken (never during a step)
-    static inline Record* s_records = nullptr;
+    // Until the first record is taken, one that no slot matches: index 0 is then
+    // always there, for the empty slot.
+    static Record s_none;
+    // the records' storage, and their replays', moved only while a record is being
+    // taken (never during a step)
+    static Record* s_records;
+    static Replays* s_replays;
 };
+
+inline TweenPool::Record TweenPool::s_none{};
+inline TweenPool::Record* TweenPool::s_records = &TweenPool::s_none;
+inline TweenPool::Replays* TweenPool::s_replays = nullptr;
 
 }  // namespace Pavrel::Tween
