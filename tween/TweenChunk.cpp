@@ -27,18 +27,23 @@ void TweenChunk::Start() {
 
 bool TweenChunk::UpdateChunk(float dt) {
     m_updating = true;
-    // by index: a tween's own callback may stop tweens of this chunk, or end the tween
-    const bool running = TweenPool::StepAll(m_pooled, dt, [this, dt](size_t i) {
-        ITween* t = m_tweens[i].Get();
-        if (!t) return false;
-        const bool r = t->UpdateTween(dt);
-        t = m_tweens[i].Get();
-        m_pooled[i] = t ? t->PoolSlot() : TweenSlot();
-        return r;
-    });
+    // Every tween in order, finished ones too: the pool steps those whose runs it
+    // holds, the others update themselves (by index: a tween's callback may stop
+    // tweens of this chunk, or end the tween).
+    const bool running = TweenPool::StepAll(m_pooled, dt, [this, dt](size_t i) { return UpdateOwn(i, dt); });
     m_updating = false;
     CloseGaps();
     if (!running && m_callback) m_callback();
+    return running;
+}
+
+bool TweenChunk::UpdateOwn(size_t i, float dt) {
+    ITween* t = m_tweens[i].Get();
+    if (!t) return false;
+    const bool running = t->UpdateTween(dt);
+    // the tween's callback may have ended it
+    t = m_tweens[i].Get();
+    m_pooled[i] = t ? t->PoolSlot() : TweenSlot();
     return running;
 }
 

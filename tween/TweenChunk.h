@@ -25,6 +25,9 @@ public:
     void Stop(std::string_view tweenId);
 
 private:
+    // The update of tween i that the pool cannot make: through the tween itself.
+    // Kept out of the pool's loop, which is the better for holding less.
+    [[gnu::noinline]] bool UpdateOwn(size_t i, float dt);
     // Drops the slots that Stop(id) emptied.
     void CloseGaps();
 

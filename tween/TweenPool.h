@@ -37,21 +37,23 @@ public:
     // One step of dt seconds, made here when the slot's record is armed and the
     // step needs nothing but the record and a live node: exactly what the tween's
     // own update would do. False, with nothing changed, when the tween must take it.
-    static bool Step(TweenSlot slot, float dt) { return StepIn(s_records, slot, dt); }
+    [[gnu::always_inline]] static bool Step(TweenSlot slot, float dt) { return StepIn(s_records, slot, dt); }
     // Steps the slots' records in order, as one loop; for each that cannot be
     // stepped here, slow(i) must step it (and may take records meanwhile). True
     // when some step, here or slow, reported running.
     template <class Slow>
     static bool StepAll(std::span<const TweenSlot> slots, float dt, Slow slow) {
         bool running = false;
-        Record* records = s_records;
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (StepIn(records, slots[i], dt)) {
+        // the records' place is read anew for every step (a slow one may move them),
+        // as a load is cheaper here than keeping it across the calls
+        const TweenSlot* const first = slots.data();
+        const TweenSlot* const last = first + slots.size();
+        for (const TweenSlot* s = first; s != last; ++s) {
+            if (StepIn(s_records, *s, dt)) {
                 running = true;
                 continue;
             }
-            running = slow(i) || running;
-            records = s_records;
+            running = slow(size_t(s - first)) || running;
         }
         return running;
     }
