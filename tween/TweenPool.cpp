@@ -92,7 +92,7 @@ void TweenPool::Disarm(TweenSlot slot, TweenLerper& lerper) {
 }
 
 bool TweenPool::StepEdge(Record& r, uint32_t index, float elapsed) {
-    if (r.life.expired()) return false;
+    if (r.state == State::Idle || r.life.expired()) return false;
     Replays& replays = s_replays[index];
     if (r.state == State::Delay) {
         // the delay runs while its elapsed time is within it; the step past it

@@ -93,12 +93,12 @@ private:
     [[gnu::always_inline]] static bool StepIn(Record* records, TweenSlot slot, float dt) {
         // an empty slot (generation 0) matches no record
         Record& r = records[slot.index];
-        if (r.generation != slot.generation || r.state == State::Idle) return false;
+        if (r.generation != slot.generation) return false;
         // as the segment's own timers: a run ends once past its length (or at zero
         // over zero)
         const float elapsed = r.elapsed + dt;
         const float p = elapsed / r.length;
-        if (!(p <= 1.0f) || r.state != State::Run) return StepEdge(r, slot.index, elapsed);
+        if (r.state != State::Run || !(p <= 1.0f)) return StepEdge(r, slot.index, elapsed);
         if (r.life.expired()) return false;
         r.elapsed = elapsed;
         // Nothing but the record is held across the curve's call, and a move is made
@@ -117,7 +117,7 @@ private:
         return true;
     }
     // The end of a pass and the steps of a replay's delay, `elapsed` being the
-    // timer's new elapsed time.
+    // timer's new elapsed time; nothing for an idle record.
     [[gnu::noinline]] static bool StepEdge(Record& r, uint32_t index, float elapsed);
     static void WriteLanes(const Record& r, const TweenValues::Lanes& lanes);
     static void Write(TweenWrite write, Platform::Node& node, const TweenValues& values);
