@@ -8,6 +8,7 @@
 #include "tween/CTween.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
+#include "util/ImageExtensions.h"
 
 using namespace Pavrel::Tween;
 using Platform::Node;
@@ -26,6 +27,22 @@ public:
     }
     void SetTargetData(const TweenMoveData& data) override {
         if (data.TargetData.size() >= 2) m_node.GetRect().SetAnchoredPosition(data.TargetData.ToVec2());
+    }
+
+private:
+    Node& m_node;
+};
+
+// The same for an image's colour: four values.
+class ThroughColor : public ITweenTarget<TweenColorData> {
+public:
+    explicit ThroughColor(Node& node) : m_node(node) {}
+    TweenColorData& GetTargetData(TweenColorData& data) override {
+        data.TargetData = TweenValues(m_node.image->color);
+        return data;
+    }
+    void SetTargetData(const TweenColorData& data) override {
+        Pavrel::ImageExtensions::SetColor(*m_node.image, data.TargetData.Span());
     }
 
 private:
@@ -124,6 +141,32 @@ INSTANTIATE_TEST_SUITE_P(
         PoolCase{"AnEasingOutsideTheTable", {To({70, -70}, 0.4f, 0.0f, Easing(30))}, LoopData(-1), {0.07f}},
         PoolCase{"FramesLongerThanTheRun", {To({5, 5}, 0.2f, 0.1f, Easing::InOutCirc)}, LoopData(4), {0.5f}}),
     [](const ::testing::TestParamInfo<PoolCase>& info) { return info.param.name; });
+
+// The writes other than a move go through the same table of writes as their
+// adapters: four values here, restarting after a delay.
+using PooledWrites = TweenFixture;
+
+TEST_F(PooledWrites, ColourStepsMatchTheTweensOwnStepsExactly) {
+    Node& pooledNode = root.CreateChild("pooled");
+    Node& ownNode = root.CreateChild("own");
+    pooledNode.image.emplace();
+    ownNode.image.emplace();
+    const auto segments = [] {
+        std::vector<TweenLerpData> s;
+        s.emplace_back(TweenValues{1, 0.5f, 0.25f, 1}, TweenValues{0, 1, 0.75f, 0.2f},
+                       TweenData(Easing::OutBounce, MakeTime(0.4f, 0.1f)));
+        return s;
+    };
+    CTween<TweenColorData> pooled(TargetType::Image, pooledNode, "p");
+    pooled.Play(segments(), LoopData(-1));
+    ThroughColor through(ownNode);
+    CTween<TweenColorData> own(through, segments(), LoopData(-1));
+    const float dts[] = {1.0f / 60, 0.0f, 0.05f, 0.3f};
+    for (int frame = 0; frame < 200; ++frame) {
+        ASSERT_EQ(pooled.UpdateTween(dts[frame % 4]), own.UpdateTween(dts[frame % 4]));
+        ASSERT_EQ(pooledNode.image->color, ownNode.image->color) << "frame " << frame;
+    }
+}
 
 class PoolInChunks : public TweenFixture {
 protected:
