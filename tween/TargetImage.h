@@ -24,7 +24,9 @@ public:
     TweenColorData& GetTargetData(TweenColorData& data) override;
     // Component i <- value i; components beyond a shorter array keep theirs.
     void SetTargetData(const TweenColorData& data) override;
-    TweenWriter Writer(const TweenFadeData& /*kind*/) const override { return {TweenWrite::ImageFade, m_rect}; }
+    TweenWriter Writer(const TweenFadeData& /*kind*/) const override {
+        return {TweenWrite::ImageFade, m_rect};
+    }
     TweenWriter Writer(const TweenColorData& /*kind*/) const override {
         return {TweenWrite::ImageColor, m_rect};
     }

@@ -12,9 +12,9 @@ TweenMoveData& TargetRect::GetTargetData(TweenMoveData& data) {
 }
 
 void TargetRect::SetTargetData(const TweenMoveData& data) {
-    if (Platform::Node* n = m_rect.Get(); n && data.TargetData.size() >= 2) WriteMove(*n, data.TargetData.ToVec2());
+    if (Platform::Node* n = m_rect.Get(); n && data.TargetData.size() >= 2)
+        WriteMove(*n, data.TargetData.ToVec2());
 }
-
 
 TweenRotationData& TargetRect::GetTargetData(TweenRotationData& data) {
     Platform::Node* n = m_rect.Get();

@@ -27,9 +27,13 @@ public:
     void SetTargetData(const TweenColorData& data) override;
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
     void SetTargetData(const TweenFadeData& data) override;
+    TweenWriter Writer(const TweenColorData& /*kind*/) const override {
+        return {TweenWrite::TextColor, m_text};
+    }
+    TweenWriter Writer(const TweenFadeData& /*kind*/) const override {
+        return {TweenWrite::TextFade, m_text};
+    }
     // The number is formatted anew on every write, so it keeps going through the adapter.
-    TweenWriter Writer(const TweenColorData& /*kind*/) const override { return {TweenWrite::TextColor, m_text}; }
-    TweenWriter Writer(const TweenFadeData& /*kind*/) const override { return {TweenWrite::TextFade, m_text}; }
     using ITweenTarget<TweenNumberData>::Writer;
 
     // The writes themselves, on a live node; nothing without a text label.

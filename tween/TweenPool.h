@@ -107,8 +107,8 @@ private:
         const float e = TweenLerpData::EasedFraction(p, Easing(r.ease));
         Platform::Node& node = *r.node;  // alive: checked above, and the curve destroys nothing
         if (r.write == TweenWrite::Move) {
-            TargetRect::WriteMove(
-                node, {TweenValues::Lerp(r.start[0], r.end[0], e), TweenValues::Lerp(r.start[1], r.end[1], e)});
+            TargetRect::WriteMove(node, {TweenValues::Lerp(r.start[0], r.end[0], e),
+                                         TweenValues::Lerp(r.start[1], r.end[1], e)});
         } else {
             TweenValues values;
             values.SetLerp(r.start, r.end, r.lanes, e);

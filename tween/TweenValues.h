@@ -47,7 +47,9 @@ public:
     // this <- a + t * (b - a), with a's length. Every lane is computed (lanes past
     // the length are never read), so that the result is one wide store that the
     // next read of the whole vector can take straight from the store buffer.
-    void SetLerp(const TweenValues& a, const TweenValues& b, float t) { SetLerp(a.m_values, b.m_values, a.m_size, t); }
+    void SetLerp(const TweenValues& a, const TweenValues& b, float t) {
+        SetLerp(a.m_values, b.m_values, a.m_size, t);
+    }
     // The same over bare lanes, with the given length.
     void SetLerp(const Lanes& a, const Lanes& b, size_t size, float t) {
         for (size_t i = 0; i < kCapacity; ++i) m_values[i] = Lerp(a[i], b[i], t);

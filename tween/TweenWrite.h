@@ -11,7 +11,17 @@ namespace Pavrel::Tween {
 
 // The adapter writes that a pooled step may make straight on the node, without
 // the adapter; None where every write goes through the adapter.
-enum class TweenWrite : uint8_t { None, Move, Scale, Rotation, ImageFade, ImageColor, GroupFade, TextFade, TextColor };
+enum class TweenWrite : uint8_t {
+    None,
+    Move,
+    Scale,
+    Rotation,
+    ImageFade,
+    ImageColor,
+    GroupFade,
+    TextFade,
+    TextColor
+};
 
 // What an adapter writes, and where.
 struct TweenWriter {

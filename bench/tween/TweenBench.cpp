@@ -66,7 +66,8 @@ struct OurTweens {
             // every curve in turn; endless restarts, so that nothing is played anew
             tweens.push_back(std::make_unique<CTweenMove>(
                 "m", TargetType::Rect, *n.nodes[size_t(i)],
-                std::vector<MoveData>{MoveData(TargetOf(i), SecondsOf(i), TweenType::To, Easing(i % 25), 0.0f)},
+                std::vector<MoveData>{
+                    MoveData(TargetOf(i), SecondsOf(i), TweenType::To, Easing(i % 25), 0.0f)},
                 LoopData(-1, Loop::Restart)));
         }
     }

@@ -108,7 +108,8 @@ TEST_P(PooledSteps, MatchTheTweensOwnStepsExactly) {
         }
         ASSERT_EQ(chainer.Update(dt), own.UpdateTween(dt)) << "frame " << frame;
         ASSERT_EQ(pooled.UpdateTween(dt), pausedOwn.UpdateTween(dt)) << "frame " << frame;
-        ASSERT_EQ(chunked.GetRect().AnchoredPosition(), reference.GetRect().AnchoredPosition()) << "frame " << frame;
+        ASSERT_EQ(chunked.GetRect().AnchoredPosition(), reference.GetRect().AnchoredPosition())
+            << "frame " << frame;
         ASSERT_EQ(direct.GetRect().AnchoredPosition(), pausedReference.GetRect().AnchoredPosition())
             << "frame " << frame;
         ASSERT_EQ(move.IsPlaying(), own.IsPlaying());
@@ -123,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
     Tweens, PooledSteps,
     ::testing::Values(
         PoolCase{"Once", {To({100, 50}, 0.5f, 0.0f, Easing::Linear)}, LoopData(0), {1.0f / 60}},
-        PoolCase{"EndlessRestartsOvershooting", {To({100, 0}, 1.0f, 0.0f, Easing::OutBack)}, LoopData(-1), {1.0f / 30}},
+        PoolCase{"EndlessRestartsOvershooting",
+                 {To({100, 0}, 1.0f, 0.0f, Easing::OutBack)},
+                 LoopData(-1),
+                 {1.0f / 30}},
         PoolCase{"RestartsWithADelayAndUnevenFrames",
                  {To({40, 80}, 0.3f, 0.1f, Easing::InOutBounce)},
                  LoopData(2),
@@ -208,7 +212,8 @@ TEST_F(PoolInChunks, ARecordFreedByAKillServesTheNextTweenOnly) {
     ASSERT_EQ(victim, nullptr);
     ASSERT_NE(newcomer, nullptr);
     ASSERT_EQ(newcomer->PoolSlot().index, victimSlot.index) << "the freed record was taken again";
-    EXPECT_EQ(c.GetRect().AnchoredPosition(), (Vec2{0, 0})) << "only its own update has run: it shows its start";
+    EXPECT_EQ(c.GetRect().AnchoredPosition(), (Vec2{0, 0}))
+        << "only its own update has run: it shows its start";
     const Vec2 b0 = b.GetRect().AnchoredPosition();
     chainer.Update(0.1f);
     EXPECT_EQ(c.GetRect().AnchoredPosition(), (Vec2{0, 0})) << "the chunk never steps the newcomer";
@@ -250,7 +255,8 @@ TEST_F(PoolInChunks, ThePoolMayGrowWhileAChunkSteps) {
         growing.Update(1.0f / 30);
         twin.Update(1.0f / 30);
         for (int i = 0; i < kLater; ++i)
-            ASSERT_EQ(laterNodes[size_t(i)]->GetRect().AnchoredPosition(), twinNodes[size_t(i)]->GetRect().AnchoredPosition())
+            ASSERT_EQ(laterNodes[size_t(i)]->GetRect().AnchoredPosition(),
+                      twinNodes[size_t(i)]->GetRect().AnchoredPosition())
                 << "frame " << frame << ", tween " << i;
     }
     EXPECT_EQ(grown.size(), 5000u);
