@@ -29,7 +29,8 @@ public:
     // Expires when the tween is destroyed, so that chainers never reach a freed tween.
     virtual Platform::Life TweenLife() const = 0;
     // The tween pool's record of the playing tween: while it is armed, a chunk
-    // steps it there instead of calling UpdateTween. None where every update goes
+    // steps it there instead of calling UpdateTween, so a tween that gives one does
+    // nothing in UpdateTween but drive its CTween. None where every update goes
     // through UpdateTween.
     virtual TweenSlot PoolSlot() const { return {}; }
 };
