@@ -32,6 +32,7 @@ public:
         return false;
     }
     Platform::Life TweenLife() const override { return LifeToken(); }
+    TweenSlot PoolSlot() const override { return m_tween.PoolSlot(); }
 
     // A loop set after Start takes effect at the next Play.
     CTweenBase& SetLoop(LoopData data) {

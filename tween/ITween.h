@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Object.h"
+#include "tween/TweenSlot.h"
 
 namespace Pavrel::Tween {
 
@@ -27,6 +28,11 @@ public:
     virtual bool UpdateTween(float dt) = 0;
     // Expires when the tween is destroyed, so that chainers never reach a freed tween.
     virtual Platform::Life TweenLife() const = 0;
+    // The tween pool's record of the playing tween: while it is armed, a chunk
+    // steps it there instead of calling UpdateTween, so a tween that gives one does
+    // nothing in UpdateTween but drive its CTween. None where every update goes
+    // through UpdateTween.
+    virtual TweenSlot PoolSlot() const { return {}; }
 };
 
 }  // namespace Pavrel::Tween

@@ -15,12 +15,15 @@ TweenFadeData& TargetAlphaGroup::GetTargetData(TweenFadeData& data) {
 }
 
 void TargetAlphaGroup::SetTargetData(const TweenFadeData& data) {
-    Platform::Node* n = m_alphaGroup.Get();
-    if (!n || !n->alphaGroup || data.TargetData.empty()) return;
-    const float alpha = data.TargetData[0];
-    n->alphaGroup->interactable = alpha >= 1.0f;
-    n->alphaGroup->blocksPointer = alpha >= 1.0f;
-    n->alphaGroup->alpha = alpha;
+    if (Platform::Node* n = m_alphaGroup.Get()) WriteFade(*n, data.TargetData);
+}
+
+void TargetAlphaGroup::WriteFade(Platform::Node& node, const TweenValues& values) {
+    if (!node.alphaGroup || values.empty()) return;
+    const float alpha = values[0];
+    node.alphaGroup->interactable = alpha >= 1.0f;
+    node.alphaGroup->blocksPointer = alpha >= 1.0f;
+    node.alphaGroup->alpha = alpha;
 }
 
 }  // namespace Pavrel::Tween

@@ -19,6 +19,11 @@ public:
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
     // The group takes pointers (interactable, blocking) only while fully opaque.
     void SetTargetData(const TweenFadeData& data) override;
+    TweenWriter Writer(const TweenFadeData& /*kind*/) const override {
+        return {TweenWrite::GroupFade, m_alphaGroup};
+    }
+    // The write itself, on a live node; nothing without an alpha group.
+    static void WriteFade(Platform::Node& node, const TweenValues& values);
 
 private:
     Platform::Ref<Platform::Node> m_alphaGroup;

@@ -18,8 +18,11 @@ TweenFadeData& TargetImage::GetTargetData(TweenFadeData& data) {
 }
 
 void TargetImage::SetTargetData(const TweenFadeData& data) {
-    if (Platform::Node* n = m_rect.Get(); n && n->image && !data.TargetData.empty())
-        ImageExtensions::SetAlpha(*n->image, data.TargetData[0]);
+    if (Platform::Node* n = m_rect.Get()) WriteFade(*n, data.TargetData);
+}
+
+void TargetImage::WriteFade(Platform::Node& node, const TweenValues& values) {
+    if (node.image && !values.empty()) ImageExtensions::SetAlpha(*node.image, values[0]);
 }
 
 TweenColorData& TargetImage::GetTargetData(TweenColorData& data) {
@@ -29,8 +32,11 @@ TweenColorData& TargetImage::GetTargetData(TweenColorData& data) {
 }
 
 void TargetImage::SetTargetData(const TweenColorData& data) {
-    if (Platform::Node* n = m_rect.Get(); n && n->image)
-        ImageExtensions::SetColor(*n->image, data.TargetData.Span());
+    if (Platform::Node* n = m_rect.Get()) WriteColor(*n, data.TargetData);
+}
+
+void TargetImage::WriteColor(Platform::Node& node, const TweenValues& values) {
+    if (node.image) ImageExtensions::SetColor(*node.image, values.Span());
 }
 
 }  // namespace Pavrel::Tween

@@ -12,6 +12,7 @@ class TargetImage : public TargetRect,
 public:
     using TargetRect::GetTargetData;
     using TargetRect::SetTargetData;
+    using TargetRect::Writer;
 
     explicit TargetImage(Platform::Node& node) : TargetRect(node) {}
     // None when the node has no image.
@@ -23,6 +24,16 @@ public:
     TweenColorData& GetTargetData(TweenColorData& data) override;
     // Component i <- value i; components beyond a shorter array keep theirs.
     void SetTargetData(const TweenColorData& data) override;
+    TweenWriter Writer(const TweenFadeData& /*kind*/) const override {
+        return {TweenWrite::ImageFade, m_rect};
+    }
+    TweenWriter Writer(const TweenColorData& /*kind*/) const override {
+        return {TweenWrite::ImageColor, m_rect};
+    }
+
+    // The writes themselves, on a live node; nothing without an image.
+    static void WriteFade(Platform::Node& node, const TweenValues& values);
+    static void WriteColor(Platform::Node& node, const TweenValues& values);
 };
 
 }  // namespace Pavrel::Tween

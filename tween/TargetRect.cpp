@@ -13,7 +13,7 @@ TweenMoveData& TargetRect::GetTargetData(TweenMoveData& data) {
 
 void TargetRect::SetTargetData(const TweenMoveData& data) {
     if (Platform::Node* n = m_rect.Get(); n && data.TargetData.size() >= 2)
-        n->GetRect().SetAnchoredPosition(data.TargetData.ToVec2());
+        WriteMove(*n, data.TargetData.ToVec2());
 }
 
 TweenRotationData& TargetRect::GetTargetData(TweenRotationData& data) {
@@ -23,7 +23,11 @@ TweenRotationData& TargetRect::GetTargetData(TweenRotationData& data) {
 }
 
 void TargetRect::SetTargetData(const TweenRotationData& data) {
-    if (Platform::Node* n = m_rect.Get()) RectExtensions::SetRotation(n->GetRect(), data.TargetData.Span());
+    if (Platform::Node* n = m_rect.Get()) WriteRotation(*n, data.TargetData);
+}
+
+void TargetRect::WriteRotation(Platform::Node& node, const TweenValues& values) {
+    RectExtensions::SetRotation(node.GetRect(), values.Span());
 }
 
 TweenScaleData& TargetRect::GetTargetData(TweenScaleData& data) {
@@ -33,7 +37,11 @@ TweenScaleData& TargetRect::GetTargetData(TweenScaleData& data) {
 }
 
 void TargetRect::SetTargetData(const TweenScaleData& data) {
-    if (Platform::Node* n = m_rect.Get()) RectExtensions::SetScale(n->GetRect(), data.TargetData.Span());
+    if (Platform::Node* n = m_rect.Get()) WriteScale(*n, data.TargetData);
+}
+
+void TargetRect::WriteScale(Platform::Node& node, const TweenValues& values) {
+    RectExtensions::SetScale(node.GetRect(), values.Span());
 }
 
 }  // namespace Pavrel::Tween

@@ -1,12 +1,9 @@
 #pragma once
 #include <string>
 
+#include "platform/Node.h"
 #include "platform/Object.h"
 #include "tween/TweenTargetData.h"
-
-namespace Platform {
-class Node;
-}
 
 namespace Pavrel::Tween {
 
@@ -27,6 +24,18 @@ public:
     TweenScaleData& GetTargetData(TweenScaleData& data) override;
     // The depth scale becomes 0; NaN values are ignored.
     void SetTargetData(const TweenScaleData& data) override;
+    TweenWriter Writer(const TweenMoveData& /*kind*/) const override { return {TweenWrite::Move, m_rect}; }
+    TweenWriter Writer(const TweenRotationData& /*kind*/) const override {
+        return {TweenWrite::Rotation, m_rect};
+    }
+    TweenWriter Writer(const TweenScaleData& /*kind*/) const override { return {TweenWrite::Scale, m_rect}; }
+
+    // The writes themselves, on a live node (the move inline: every pooled move step makes it).
+    static void WriteMove(Platform::Node& node, Platform::Vec2 position) {
+        node.GetRect().SetAnchoredPosition(position);
+    }
+    static void WriteRotation(Platform::Node& node, const TweenValues& values);
+    static void WriteScale(Platform::Node& node, const TweenValues& values);
 
 protected:
     // The node whose rect is animated; a destroyed node is left alone.

@@ -31,7 +31,11 @@ TweenColorData& TargetText::GetTargetData(TweenColorData& data) {
 }
 
 void TargetText::SetTargetData(const TweenColorData& data) {
-    if (Platform::Node* n = m_text.Get(); n && n->text) TextExt::SetColor(*n, data.TargetData.Span());
+    if (Platform::Node* n = m_text.Get()) WriteColor(*n, data.TargetData);
+}
+
+void TargetText::WriteColor(Platform::Node& node, const TweenValues& values) {
+    if (node.text) TextExt::SetColor(node, values.Span());
 }
 
 TweenFadeData& TargetText::GetTargetData(TweenFadeData& data) {
@@ -41,8 +45,11 @@ TweenFadeData& TargetText::GetTargetData(TweenFadeData& data) {
 }
 
 void TargetText::SetTargetData(const TweenFadeData& data) {
-    if (Platform::Node* n = m_text.Get(); n && n->text && !data.TargetData.empty())
-        TextExt::SetAlpha(*n, data.TargetData[0]);
+    if (Platform::Node* n = m_text.Get()) WriteFade(*n, data.TargetData);
+}
+
+void TargetText::WriteFade(Platform::Node& node, const TweenValues& values) {
+    if (node.text && !values.empty()) TextExt::SetAlpha(node, values[0]);
 }
 
 }  // namespace Pavrel::Tween

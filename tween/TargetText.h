@@ -27,6 +27,18 @@ public:
     void SetTargetData(const TweenColorData& data) override;
     TweenFadeData& GetTargetData(TweenFadeData& data) override;
     void SetTargetData(const TweenFadeData& data) override;
+    TweenWriter Writer(const TweenColorData& /*kind*/) const override {
+        return {TweenWrite::TextColor, m_text};
+    }
+    TweenWriter Writer(const TweenFadeData& /*kind*/) const override {
+        return {TweenWrite::TextFade, m_text};
+    }
+    // The number is formatted anew on every write, so it keeps going through the adapter.
+    using ITweenTarget<TweenNumberData>::Writer;
+
+    // The writes themselves, on a live node; nothing without a text label.
+    static void WriteColor(Platform::Node& node, const TweenValues& values);
+    static void WriteFade(Platform::Node& node, const TweenValues& values);
 
 private:
     Platform::Ref<Platform::Node> m_text;

@@ -36,6 +36,7 @@ public:
     }
     bool UpdateTween(float dt) override { return m_tween && m_tween->UpdateTween(dt); }
     Platform::Life TweenLife() const override { return LifeToken(); }
+    TweenSlot PoolSlot() const override { return m_tween ? m_tween->PoolSlot() : TweenSlot(); }
 
     // The tween built by the last Setup(), or none.
     TTween* Tween() const { return m_tween.get(); }

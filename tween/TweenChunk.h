@@ -4,6 +4,7 @@
 
 #include "tween/ITween.h"
 #include "tween/TweenRef.h"
+#include "tween/TweenSlot.h"
 
 namespace Pavrel::Tween {
 
@@ -24,10 +25,16 @@ public:
     void Stop(std::string_view tweenId);
 
 private:
+    // The update of tween i that the pool cannot make: through the tween itself.
+    // Kept out of the pool's loop, which is the better for holding less.
+    [[gnu::noinline]] bool UpdateOwn(size_t i, float dt);
     // Drops the slots that Stop(id) emptied.
     void CloseGaps();
 
     std::vector<TweenRef> m_tweens;
+    // Beside each tween, its pool record as last seen: armed ones are stepped
+    // there, in their turn, and only the others are called.
+    std::vector<TweenSlot> m_pooled;
     OnCompleteCallback m_callback;
     // Set while the tweens are being updated: removals then leave gaps, closed afterwards.
     bool m_updating = false;

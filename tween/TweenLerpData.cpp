@@ -45,9 +45,33 @@ void TweenLerpData::Replay() {
 }
 
 bool TweenLerpData::EndDelay() {
-    m_timer = Chrono::Timer(Draw(m_tweenData.m_timeData, &TimeData::m_duration));
+    m_length = Draw(m_tweenData.m_timeData, &TimeData::m_duration);
+    m_timer = Chrono::Timer(m_length);
     m_phase = Phase::Run;
     return true;
+}
+
+void TweenLerpData::RunAt(float elapsed) {
+    Chrono::TimerData run(m_length);
+    run.Cur = elapsed;
+    m_timer = Chrono::Timer(run);
+}
+
+void TweenLerpData::DelayAt(float elapsed, float delay) {
+    m_values = m_start;
+    Chrono::TimerData wait(delay);
+    wait.Cur = elapsed;
+    m_timer = Chrono::Timer(wait);
+    m_phase = Phase::Delay;
+}
+
+std::optional<float> TweenLerpData::FixedDelay() const {
+    const std::shared_ptr<TimeData>& time = m_tweenData.m_timeData;
+    if (!time) return 0.0f;
+    const auto fixed = [](const RangeData& r) { return MathExtensions::Approximately(r.m_max, r.m_min); };
+    if (!fixed(time->m_delay) || !fixed(time->m_duration)) return std::nullopt;
+    // what every later draw returns
+    return time->m_delay.m_max;
 }
 
 void TweenLerpData::Done() {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/Math.h"
 #include "tween/Easings.h"
@@ -52,22 +53,42 @@ public:
     const TweenValues& Start() const { return m_start; }
     const TweenValues& End() const { return m_end; }
 
+    // The run, for a pooled step that takes it over: true while interpolating
+    // (the delay is over and the end not passed); its elapsed and total seconds.
+    bool IsRunning() const { return m_phase == Phase::Run; }
+    float Elapsed() const { return m_timer.GetCurrentTime(); }
+    float Length() const { return m_length; }
+    Easing Ease() const { return m_tweenData.m_easeType; }
+    // Takes the run back at `elapsed` seconds. Values stay as they were: every
+    // later step, end or fast-forward rewrites them before they are read.
+    void RunAt(float elapsed);
+    // Takes a replay back `elapsed` seconds into its delay of `delay` seconds.
+    void DelayAt(float elapsed, float delay);
+    // The delay of every replay when neither it nor the run's length is drawn at
+    // random (each range one value, as clamped by its first draw); none otherwise.
+    // Asked while running, when both have been drawn once.
+    std::optional<float> FixedDelay() const;
+
+    // The fraction of the way at progress p. Overshooting curves never carry the
+    // value past its target.
+    static float EasedFraction(float p, Easing ease) {
+        return MathExtensions::Clamp(CEasings::GetEasing(p, ease), 0.0f, 1.0f);
+    }
+
 private:
     enum class Phase : uint8_t { Delay, Run, Over };
 
     // Starts the run once the delay is over; true.
     bool EndDelay();
-    void Interpolate(float p) {
-        // Overshooting curves never carry the value past its target.
-        const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.0f, 1.0f);
-        m_values.SetLerp(m_start, m_end, e);
-    }
+    void Interpolate(float p) { m_values.SetLerp(m_start, m_end, EasedFraction(p, m_tweenData.m_easeType)); }
 
     TweenValues m_start;
     TweenValues m_end;
     TweenData m_tweenData;
     // the delay while in Delay, the run while in Run
     Chrono::Timer m_timer{0.0f};
+    // the run's seconds, drawn when the delay ended
+    float m_length = 0.0f;
     Phase m_phase = Phase::Over;
     TweenValues m_values;
 };

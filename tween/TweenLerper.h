@@ -36,6 +36,17 @@ public:
     // Jumps to the end of the last segment.
     void FastForward();
     void Replay();
+    // The segment being played; none without segments.
+    TweenLerpData* Current() {
+        const std::span<TweenLerpData> nodes = Nodes();
+        return nodes.empty() ? nullptr : &nodes[size_t(m_target->CurIdx)];
+    }
+    // For a pooled step that replays a lone segment itself: the loop, and the
+    // passes still allowed after the current one.
+    bool IsLone() const { return m_single.has_value(); }
+    const LoopData& Loops() const { return m_loopData; }
+    int32_t LoopsLeft() const { return m_curLoop; }
+    void SetLoopsLeft(int32_t left) { m_curLoop = left; }
     // Gives up the segments' storage, so that it can serve the next play.
     std::vector<TweenLerpData> ReleaseNodes() { return std::move(m_nodes); }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "tween/TweenValues.h"
+#include "tween/TweenWrite.h"
 
 namespace Pavrel::Tween {
 
@@ -37,6 +38,9 @@ public:
     // a target whose node is gone reads as no values.
     virtual T& GetTargetData(T& data) = 0;
     virtual void SetTargetData(const T& data) = 0;
+    // The plain write that SetTargetData makes for kind T, so that a pooled step can
+    // make it without the adapter; none where the adapter does more.
+    virtual TweenWriter Writer(const T& /*kind*/) const { return {}; }
 };
 
 }  // namespace Pavrel::Tween

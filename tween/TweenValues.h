@@ -14,6 +14,7 @@ namespace Pavrel::Tween {
 class TweenValues {
 public:
     static constexpr size_t kCapacity = 4;
+    using Lanes = std::array<float, kCapacity>;
 
     TweenValues() = default;
     TweenValues(std::initializer_list<float> values)
@@ -34,6 +35,8 @@ public:
     const float* end() const { return m_values.data() + m_size; }
     std::span<const float> Span() const { return {m_values.data(), m_size}; }
     Platform::Vec2 ToVec2() const { return {m_values[0], m_values[1]}; }
+    // Every lane, also those past the length.
+    const Lanes& AllLanes() const { return m_values; }
 
     // Per component, over this vector's length.
     TweenValues operator+(const TweenValues& o) const {
@@ -45,10 +48,15 @@ public:
     // the length are never read), so that the result is one wide store that the
     // next read of the whole vector can take straight from the store buffer.
     void SetLerp(const TweenValues& a, const TweenValues& b, float t) {
-        for (size_t i = 0; i < kCapacity; ++i)
-            m_values[i] = a.m_values[i] + t * (b.m_values[i] - a.m_values[i]);
-        m_size = a.m_size;
+        SetLerp(a.m_values, b.m_values, a.m_size, t);
     }
+    // The same over bare lanes, with the given length.
+    void SetLerp(const Lanes& a, const Lanes& b, size_t size, float t) {
+        for (size_t i = 0; i < kCapacity; ++i) m_values[i] = Lerp(a[i], b[i], t);
+        m_size = uint8_t(size);
+    }
+    // One lane of it.
+    static float Lerp(float a, float b, float t) { return a + t * (b - a); }
     bool operator==(const TweenValues& o) const {
         if (m_size != o.m_size) return false;
         for (size_t i = 0; i < m_size; ++i)

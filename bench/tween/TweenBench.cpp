@@ -1,8 +1,9 @@
 // 10,000 move tweens with mixed easing, advanced one 60 Hz frame per iteration,
 // against the same workload on tweeny and in a hand-written loop over the same
-// curves (the floor: no tween machinery at all). Both write every value into the node's
-// rect. Allocations made during the timed frames are counted by a replaced
-// global operator new.
+// curves (the floor: no tween machinery at all). All write every value into the node's
+// rect. Ours run as the game runs them, in one chainer's chunk, and also each
+// updated by its owner one call at a time. Allocations made during the timed frames
+// are counted by a replaced global operator new.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
@@ -17,6 +18,7 @@
 
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
 #include "tween/Easings.h"
 
@@ -55,27 +57,51 @@ struct Nodes {
     }
 };
 
-void Ours(benchmark::State& state) {
+struct OurTweens {
     Nodes n;
     std::vector<std::unique_ptr<ITween>> tweens;
-    tweens.reserve(kTweens);
-    for (int i = 0; i < kTweens; ++i) {
-        // every curve in turn; endless restarts, so that nothing is played anew
-        auto t = std::make_unique<CTweenMove>(
-            "m", TargetType::Rect, *n.nodes[size_t(i)],
-            std::vector<MoveData>{MoveData(TargetOf(i), SecondsOf(i), TweenType::To, Easing(i % 25), 0.0f)},
-            LoopData(-1, Loop::Restart));
-        t->Play();
-        tweens.push_back(std::move(t));
+    OurTweens() {
+        tweens.reserve(kTweens);
+        for (int i = 0; i < kTweens; ++i) {
+            // every curve in turn; endless restarts, so that nothing is played anew
+            tweens.push_back(std::make_unique<CTweenMove>(
+                "m", TargetType::Rect, *n.nodes[size_t(i)],
+                std::vector<MoveData>{
+                    MoveData(TargetOf(i), SecondsOf(i), TweenType::To, Easing(i % 25), 0.0f)},
+                LoopData(-1, Loop::Restart)));
+        }
     }
+};
+
+template <class Frame>
+void Measure(benchmark::State& state, const OurTweens& ours, Frame frame) {
     const size_t before = g_allocations.load();
     size_t frames = 0;
     for (auto _ : state) {
-        for (const auto& t : tweens) t->UpdateTween(kFrame);
+        frame();
         ++frames;
     }
     state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
-    benchmark::DoNotOptimize(n.nodes.back()->GetRect().AnchoredPosition());
+    benchmark::DoNotOptimize(ours.n.nodes.back()->GetRect().AnchoredPosition());
+}
+
+// One chunk of all the tweens, as an object's chainer plays its chains.
+void Ours(benchmark::State& state) {
+    OurTweens ours;
+    std::vector<ITween*> all;
+    for (const auto& t : ours.tweens) all.push_back(t.get());
+    CTweenChainer chainer;
+    chainer.PlayOnly(all);
+    Measure(state, ours, [&] { chainer.Update(kFrame); });
+}
+
+// Each tween updated on its own, as a component updates the one tween it holds.
+void OursOneByOne(benchmark::State& state) {
+    OurTweens ours;
+    for (const auto& t : ours.tweens) t->Play();
+    Measure(state, ours, [&] {
+        for (const auto& t : ours.tweens) t->UpdateTween(kFrame);
+    });
 }
 
 // The same moves as plain data and one loop: elapsed time, restart, curve, write.
@@ -208,10 +234,11 @@ void Tweeny(benchmark::State& state) {
 }
 
 BENCHMARK(Ours)->Name("pavrel/10000_move_tweens")->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursOneByOne)->Name("pavrel/10000_move_tweens_one_by_one")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Tweeny)->Name("tweeny/10000_move_tweens")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Floor)->Name("floor/10000_eased_moves")->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the time per frame of both and their ratio.
+// Prints the usual table, then the time per frame of each and their ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -231,6 +258,9 @@ public:
         std::printf("pavrel / floor %.2f (goal <= 1.5); pavrel / tweeny %.2f (goal <= 0.5 unless tweeny is near "
                     "the floor: tweeny / floor %.2f)\n",
                     ours->second / floor->second, ours->second / theirs->second, theirs->second / floor->second);
+        if (const auto one = m_perFrame.find("pavrel/10000_move_tweens_one_by_one"); one != m_perFrame.end())
+            std::printf("one by one: pavrel %.1f us, / floor %.2f, / tweeny %.2f\n", one->second,
+                        one->second / floor->second, one->second / theirs->second);
     }
 
 private:
