@@ -66,7 +66,8 @@ public:
     void DelayAt(float elapsed, float delay);
     // The delay of every replay when neither it nor the run's length is drawn at
     // random (each range one value, as clamped by its first draw); none otherwise.
-    // Asked while running, when both have been drawn once.
+    // Asked while running, when both have been drawn once. Time data is authored:
+    // nothing but that clamp changes it, so the answer holds for later passes.
     std::optional<float> FixedDelay() const;
 
     // The fraction of the way at progress p. Overshooting curves never carry the
