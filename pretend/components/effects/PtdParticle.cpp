@@ -50,6 +50,9 @@ void PtdParticle::UpdateHide(float dt) {
     SetAlpha(0.0f);
     m_isHiding = false;
     m_isPlaying = false;
+    // restarted while fading out: it waits for its new delay and plays again,
+    // and is done once, at the end of that run
+    if (m_timer) return;
     if (m_controller->m_isLoop)
         OnInitTimerShow();
     else

@@ -32,7 +32,12 @@ public:
     // Resets with alpha 0 and starts the show delay.
     void OnInitTimerShow() override;
     void OnShow() override;
-    void OnHide() override { m_isHiding = true; }
+    // The fade out takes over from a fade in still under way: at the same rate
+    // the two would hold the alpha where it is, and the particle would never end.
+    void OnHide() override {
+        m_isShowing = false;
+        m_isHiding = true;
+    }
 
     PLATFORM_NO_FIELDS()
 

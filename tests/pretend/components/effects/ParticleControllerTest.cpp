@@ -234,11 +234,31 @@ TEST_F(ParticlePlay, ARestartKeepsEachParticlesOwnFlags) {
     EXPECT_NE(flying->GetRect().AnchoredPosition(), (Platform::Vec2{0, 0})) << "still playing: it moves";
     EXPECT_TRUE(flying->ActiveSelf());
     float brightest = 0.0f;
-    while (Controller("resetter").ActiveSelf()) {
+    for (int f = 0; f < 900 && Controller("resetter").ActiveSelf(); ++f) {
         RunFrames(1);
         brightest = std::max(brightest, flying->image->color.a);
     }
+    EXPECT_FALSE(Controller("resetter").ActiveSelf());
     EXPECT_EQ(brightest, 0.0f) << "never shown again in this run";
+}
+
+// Restarted while fading in, each particle's new delay (0.05 s) runs out before
+// the fade in does: it fades out from there, and the run ends with every
+// particle done once.
+TEST_F(ParticlePlay, ARestartDuringTheFadeInStillEnds) {
+    Send("go_quick");
+    RunFrames(6);
+    for (Node* p : Particles("quick")) {
+        EXPECT_GT(p->image->color.a, 0.0f);
+        EXPECT_LT(p->image->color.a, 1.0f);
+    }
+    const size_t before = DoneLines();
+    Send("go_quick");
+    EXPECT_EQ(DoneLines(), before + 1);
+    RunUntilIdle("quick");
+    EXPECT_FALSE(Controller("quick").ActiveSelf());
+    EXPECT_EQ(DoneLines(), before + 2);
+    for (Node* p : Particles("quick")) EXPECT_EQ(p->image->color.a, 0.0f);
 }
 
 TEST_F(ParticlePlay, SpritesPairWithTheirColoursAndWhiteKeepsTheImageColour) {
