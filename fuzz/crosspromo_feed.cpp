@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/RoundTrip.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "promo/crosspromo/CrossPromoPersisterData.h"
@@ -25,9 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     CrossPromo::CrossPromoPersisterData feed;
     if (!Platform::FromJsonText(text, feed)) return 0;
-    const std::string written = Platform::ToJsonText(feed);
-    CrossPromo::CrossPromoPersisterData back;
-    if (!Platform::FromJsonText(written, back) || Platform::ToJsonText(back) != written) std::abort();
+    Fuzz::RequireRoundTrip(feed);
     for (const auto& icon : feed.banners) CheckName(icon.img);
     for (const auto& icon : feed.popups) CheckName(icon.img);
     return 0;

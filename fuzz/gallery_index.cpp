@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gallery/InGameGalleryPersisterData.h"
+#include "fuzz/RoundTrip.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/device/PhotoLibrary.h"
@@ -15,9 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Pavrel::InGameGallery::InGameGalleryPersisterData index;
     if (!Platform::FromJsonText(text, index)) return 0;
-    const std::string written = Platform::ToJsonText(index);
-    Pavrel::InGameGallery::InGameGalleryPersisterData back;
-    if (!Platform::FromJsonText(written, back) || Platform::ToJsonText(back) != written) std::abort();
+    Fuzz::RequireRoundTrip(index);
     for (const auto& image : index.m_galleryImageData) {
         const std::string& name = image.m_fileName;
         if (!Platform::PhotoLibrary::IsPlainPngName(name)) continue;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "fuzz/RoundTrip.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "pretend/save/PtdPersisterData.h"
@@ -13,10 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Pavrel::Pretend::PtdPersisterData record;
     if (!Platform::FromJsonText(text, record)) return 0;
-    const std::string written = Platform::ToJsonText(record);
-    Pavrel::Pretend::PtdPersisterData back;
-    std::string error;
-    // what the game writes it must read again, to the same text
-    if (!Platform::FromJsonText(written, back, &error) || Platform::ToJsonText(back) != written) std::abort();
+    Fuzz::RequireRoundTrip(record);
     return 0;
 }

@@ -116,17 +116,15 @@ bool TweenPool::StepEdge(Record& r, uint32_t index, float elapsed) {
 }
 
 void TweenPool::WriteLanes(const Record& r, const TweenValues::Lanes& lanes) {
-    const TweenValues values(std::span<const float>(lanes.data(), r.lanes));
-    if (r.write == TweenWrite::Move)
-        TargetRect::WriteMove(*r.node, values.ToVec2());
-    else
-        Write(r.write, *r.node, values);
+    Write(r.write, *r.node, TweenValues(std::span<const float>(lanes.data(), r.lanes)));
 }
 
 void TweenPool::Write(TweenWrite write, Platform::Node& node, const TweenValues& values) {
     switch (write) {
         case TweenWrite::None:
-        case TweenWrite::Move:  // made in the step itself
+            break;
+        case TweenWrite::Move:
+            TargetRect::WriteMove(node, values.ToVec2());
             break;
         case TweenWrite::Scale:
             TargetRect::WriteScale(node, values);

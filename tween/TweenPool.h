@@ -120,6 +120,7 @@ private:
     // timer's new elapsed time; nothing for an idle record.
     [[gnu::noinline]] static bool StepEdge(Record& r, uint32_t index, float elapsed);
     static void WriteLanes(const Record& r, const TweenValues::Lanes& lanes);
+    // Any write; a step makes a move inline instead, in registers.
     static void Write(TweenWrite write, Platform::Node& node, const TweenValues& values);
     static Book& TheBook();
     static TweenSlot Acquire();
