@@ -13,8 +13,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 checks="strict_string_checks=1:detect_stack_use_after_return=1"
 # After text is drawn, the leak checker of this compiler's runtime can crash
 # reading the GL driver's thread-local storage at exit ("Tracer caught signal
-# 11"): the label tests run with every check but that one.
-labels="Render/Labels"
+# 11"): the label tests and the gallery page's golden (its page labels; it
+# crashes so when the checkout lies under some folders and not others) run with
+# every check but that one.
+labels="Render/Labels|GalleryView.APageOfPicturesLooksAsApproved"
 ASAN_OPTIONS="$checks:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
   --timeout 600 -R "$labels"
 ASAN_OPTIONS="$checks:detect_leaks=1" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
