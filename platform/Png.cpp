@@ -55,8 +55,9 @@ void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vecto
     Put32(out, uint32_t(data.size()));
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    const uLong crc =
-        crc32(crc32(0, reinterpret_cast<const Bytef*>(type), 4), data.data(), uInt(data.size()));
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    // an empty body adds nothing: crc32 given no buffer answers its initial value, 0
+    if (!data.empty()) crc = crc32(crc, data.data(), uInt(data.size()));
     Put32(out, uint32_t(crc));
 }
 

@@ -5,6 +5,7 @@
 #include "core/PavrelEngine.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "tests/common/StrictPng.h"
 #include "tests/gallery/GalleryPlay.h"
 
 using GalleryTesting::GalleryPlay;
@@ -34,6 +35,7 @@ TEST_F(Capture, ATapStoresThePictureAndListsItLastWithItsOffset) {
         << name;
     const auto bytes = Platform::ReadFileBytes(Screenshots() / name);
     ASSERT_TRUE(bytes);
+    EXPECT_TRUE(Testing::ReadsStrictly(*bytes));
     const auto png = Platform::DecodePng(bytes->data(), bytes->size());
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, kWidth);
@@ -93,7 +95,8 @@ TEST_F(Capture, DeviceModeSavesToThePicturesFolderUnderARandomName) {
         names[0], std::regex("treat_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.png")))
         << names[0];
     const auto bytes = Platform::ReadFileBytes(m_pictures.Path() / names[0]);
-    ASSERT_TRUE(bytes && Platform::DecodePng(bytes->data(), bytes->size()));
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(Testing::ReadsStrictly(*bytes));
     // the in-game gallery is not touched
     EXPECT_EQ(Index()["m_galleryImageData"].size(), 0u);
 }

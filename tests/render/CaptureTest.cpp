@@ -5,6 +5,7 @@
 #include "platform/Capture.h"
 #include "platform/Files.h"
 #include "platform/Png.h"
+#include "tests/common/StrictPng.h"
 #include "tests/render/RenderFixture.h"
 
 using namespace Platform;
@@ -67,6 +68,7 @@ TEST_F(Captures, WritesTheDrawnFrameAfterItIsDrawnAndCompletesOnTheMainThread) {
 
     const auto bytes = ReadFileBytes(file);
     ASSERT_TRUE(bytes) << file;
+    EXPECT_TRUE(Testing::ReadsStrictly(*bytes));
     const auto png = DecodePng(bytes->data(), bytes->size());
     ASSERT_TRUE(png);
     Draw();

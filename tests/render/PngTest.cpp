@@ -8,6 +8,7 @@
 #include "platform/Base64.h"
 #include "platform/Png.h"
 #include "platform/PngReader.h"
+#include "tests/common/StrictPng.h"
 
 using namespace Platform;
 
@@ -37,6 +38,7 @@ TEST_P(PngRoundTrip, DecodesToThePixelsEncoded) {
     const auto pixels = Pattern(r.width, r.height, channels);
     const auto png = EncodePng(pixels.data(), r.width, r.height, r.layout, r.level);
     ASSERT_FALSE(png.empty());
+    EXPECT_TRUE(Testing::ReadsStrictly(png));
     const auto image = DecodePng(png.data(), png.size());
     ASSERT_TRUE(image);
     ASSERT_EQ(image->width, r.width);
