@@ -46,7 +46,13 @@ void InGameGalleryManager::UpdateSystem(float dt) {
     if (m_active && m_view) m_view->UpdateView(dt);
 }
 
+void InGameGalleryManager::OnChangeScene(int /*index*/) {
+    if (m_active) Show(false);
+}
+
 void InGameGalleryManager::Show(bool isShow) {
+    // every way out of the gallery writes the index and deletes what was deleted in it
+    if (!isShow && m_active) SaveDeletedFiles();
     if (m_view) m_view->ShowView(isShow);
     m_active = isShow;
 }
@@ -124,8 +130,12 @@ void InGameGalleryManager::Clear() {
     if (m_view) m_view->Clear();
 }
 
+bool InGameGalleryManager::IsPictureName(std::string_view fileName) {
+    return Platform::PhotoLibrary::IsPlainPngName(fileName) && !fileName.starts_with('.');
+}
+
 void InGameGalleryManager::DeleteFile(const std::string& fileName) {
-    if (!Platform::PhotoLibrary::IsPlainPngName(fileName) || fileName.starts_with('.')) {
+    if (!IsPictureName(fileName)) {
         Platform::Log::Error("the gallery index names \"" + fileName +
                              "\", not a picture of the gallery folder: it is not deleted");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ISystem.h"
@@ -32,11 +33,14 @@ public:
     void StartSystem(Core::PavrelEngine& gameEngine) override;
     // Ticks the zoom while the screen is shown.
     void UpdateSystem(float dt) override;
-    void OnChangeScene(int) override {}
+    // Leaves the gallery when a scene loads while it is shown.
+    void OnChangeScene(int index) override;
 
     // Captures the whole screen once this frame is drawn; `pos` is the picture's
     // place in a gallery slot. Dropped within m_ssDelay seconds of the last capture.
     void TakeScreenShot(Platform::Vec2 pos);
+    // Hiding a shown gallery leaves it: the index is written and the pictures
+    // deleted in it go from the folder.
     void Show(bool isShow);
     // Writes the index, then deletes the pictures queued for deletion.
     void SaveDeletedFiles();
@@ -45,6 +49,8 @@ public:
     // Deletes one picture of the gallery folder; names other than a plain
     // "<name>.png" are refused with an error line.
     void DeleteFile(const std::string& fileName);
+    // A plain "<name>.png" of the gallery folder: the only names read, shown or deleted.
+    static bool IsPictureName(std::string_view fileName);
     const std::string& ImagePath() const { return m_path; }
     bool IsShown() const { return m_active; }
     InGameGalleryPersister* Persister() const { return m_persister; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gallery/InGameGalleryManager.h"
 #include "gallery/views/InGameGalleryView.h"
 #include "gallery/views/PictureDecoder.h"
 #include "platform/Engine.h"
@@ -33,6 +34,12 @@ void InGameGalleryPic::LoadImage(const std::string& path, const std::string& fil
     m_thumbPos = thumbPos;
     const uint64_t id = ++m_loadId;
     if (!m_controller) return;
+    if (!InGameGalleryManager::IsPictureName(filename)) {
+        Platform::Log::Warning("the gallery picture " + filename +
+                               " cannot be shown: it is not a picture of the gallery folder");
+        Show(nullptr, {});
+        return;
+    }
     m_controller->Decoder().Decode(path + filename, [self = Platform::Ref<InGameGalleryPic>(this), id,
                                                      filename](DecodedPicture picture) {
         if (!self || self->m_loadId != id) return;

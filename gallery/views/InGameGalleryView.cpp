@@ -109,7 +109,6 @@ void InGameGalleryView::Refresh() {
 
 void InGameGalleryView::Close() {
     PlayButtonSfx();
-    SaveDeletedFiles();
     if (m_controller) {
         m_controller->Show(false);
     } else {

@@ -62,10 +62,9 @@ void InGameGalleryZoomView::UpdateZoomView(float dt) {
     if (!m_isZoomedIn || !image) return;
     Platform::Rect& rect = image->GetRect();
     const Platform::Vec2 size = rect.SizeDelta();
-    // each side grows towards its target and never past it
+    // each side grows towards its target and never past it; one already larger drops to it at once
     auto step = [dt](float now, float speed, float target) {
-        const float next = now + speed * dt;
-        return speed >= 0 ? std::min(next, target) : std::max(next, target);
+        return speed >= 0 ? std::min(now + speed * dt, target) : target;
     };
     const Platform::Vec2 next{step(size.x, m_speedX, m_targetSize.x), step(size.y, m_speedY, m_targetSize.y)};
     rect.SetSizeDelta(next);

@@ -111,6 +111,17 @@ TEST_F(GalleryView, TappingAgainWhileThePictureGrowsZoomsOutCleanly) {
     EXPECT_EQ(Screen("Zoom").alphaGroup->alpha, 0.0f);
 }
 
+TEST_F(GalleryView, APictureLargerThanItsZoomDropsToItsTargetAtOnce) {
+    // fitted to the slot's width it stands 1440 high; zoomed it is 1200 high
+    AddPicture("tall.png", 10, 40, 90);
+    OpenGallery();
+    ASSERT_NEAR(Picture(0).GetRect().SizeDelta().y, 1440.0f, 0.01f);
+    TapNode(At("Content/Slot0/Place/Picture"));
+    RunFrames(1);
+    EXPECT_NEAR(Picture(0).GetRect().SizeDelta().x, 300.0f, 0.01f);
+    EXPECT_NEAR(Picture(0).GetRect().SizeDelta().y, 1200.0f, 0.01f);
+}
+
 TEST_F(GalleryView, AConfirmedDeleteLeavesTheListAtOnceAndTheFolderWhenTheGalleryCloses) {
     Open(7);
     TapNode(At("Content/Slot0/Delete"));
@@ -210,6 +221,27 @@ TEST_F(GalleryView, AnIndexNamingAFileOutsideTheFolderDeletesNothing) {
     EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "\"../ptddata.txt\""));
     EXPECT_EQ(IndexedOnDisk(), 1u);
 }
+
+// An index entry reaching out of the folder is neither read nor shown, wherever the picture lies.
+class OutsideTheFolder : public GalleryView, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OutsideTheFolder, IsShownAsAPlaceholder) {
+    AddPicture("fine.png", 54, 96, 200);
+    const std::string name = std::string(GetParam()) + m_storage.Path().filename().string() + "-outside.png";
+    const std::filesystem::path outside = Screenshots() / name;
+    AddPicture("outside.png", 54, 96, 90);
+    std::filesystem::rename(Screenshots() / "outside.png", outside);
+    nlohmann::json index = Index();
+    index["m_galleryImageData"][1]["m_fileName"] = name;
+    std::ofstream(m_storage.Path() / "ingamegallery.txt") << index.dump();
+    OpenGallery();
+    EXPECT_FALSE(Slot(0).IsPlaceholder());
+    EXPECT_TRUE(Slot(1).IsPlaceholder());
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Warning, name + " cannot be shown"));
+    std::filesystem::remove(outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OutsideTheFolder, ::testing::Values("../", "../../"));
 
 TEST_F(GalleryView, TheGalleryCoversTheMenuWhileShown) {
     Open(1);
