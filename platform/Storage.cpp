@@ -1,5 +1,6 @@
 #include "platform/Storage.h"
 
+#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -179,8 +181,12 @@ std::string Storage::SetAside(std::string_view relative) const {
         const auto r = std::from_chars(begin, name.data() + name.size(), n);
         if (r.ec == std::errc() && r.ptr == name.data() + name.size()) highest = std::max(highest, n);
     }
-    // A name taken meanwhile is never replaced: the next one is tried.
-    for (uint64_t n = highest + 1; n <= highest + 100; ++n) {
+    // A name taken meanwhile is never replaced: the next one is tried, and
+    // after the largest number counting starts again from 1.
+    int error = EEXIST;
+    uint64_t n = highest;
+    for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
+        n = n == std::numeric_limits<uint64_t>::max() ? 1 : n + 1;
         std::string name = std::string(relative) + ".bad-" + std::to_string(n);
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, Path(name).c_str(), RENAME_NOREPLACE) == 0)
             return name;
@@ -190,9 +196,9 @@ std::string Storage::SetAside(std::string_view relative) const {
             ::unlink(file.c_str());
             return name;
         }
-        if (errno != EEXIST) break;
+        error = errno;
     }
-    Log::Error("cannot set aside " + file.string() + ": " + std::strerror(errno));
+    Log::Error("cannot set aside " + file.string() + ": " + std::strerror(error));
     return {};
 }
 

@@ -59,6 +59,26 @@ TEST(Storage, SetsAsideBeyondEveryTakenNameAndNeverReplacesOne) {
     EXPECT_EQ(*s.ReadText("p.txt.bad-1000"), "1000");
 }
 
+// Set-aside numbers at the top of their range: the count goes on from 1.
+class SetAsideNearTheTop : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SetAsideNearTheTop, StillFindsAFreeName) {
+    Testing::TempFolder dir;
+    Storage s(dir.Path());
+    s.SetDurable(false);
+    ASSERT_TRUE(s.WriteText(std::string("p.txt.bad-") + GetParam(), "older"));
+    ASSERT_TRUE(s.WriteText("p.txt", "unreadable"));
+    const std::string aside = s.SetAside("p.txt");
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(*s.ReadText(aside), "unreadable");
+    EXPECT_EQ(*s.ReadText(std::string("p.txt.bad-") + GetParam()), "older");
+    EXPECT_FALSE(s.Exists("p.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, SetAsideNearTheTop,
+                         ::testing::Values("18446744073709551615", "18446744073709551614",
+                                           "18446744073709551515", "18446744073709551516"));
+
 TEST(Storage, WritersNeverShareATemporaryFile) {
     Testing::TempFolder dir;
     Storage s(dir.Path());
