@@ -13,6 +13,7 @@ void PtdPersister::Init(Serialization::IDataSerializer& serializer) {
     if (std::optional<PtdPersisterData> loaded = serializer.Load<PtdPersisterData>(GetPath())) {
         m_data = std::move(*loaded);
         m_data.DropNulls();
+        m_data.KeepVolumesInRange(GetPath());
     } else {
         Platform::Log::Info("ptd data doesnt exist, create new");
         m_data = PtdPersisterData::CreateDefault();

@@ -1,5 +1,8 @@
 #include "pretend/save/PtdPersisterData.h"
 
+#include <utility>
+
+#include "platform/Log.h"
 #include "pretend/save/SaveKeys.h"
 
 namespace Pavrel::Pretend {
@@ -9,8 +12,6 @@ PtdPersisterData::PtdPersisterData()
 
 PtdPersisterData PtdPersisterData::CreateDefault() {
     PtdPersisterData data;
-    data.m_soundVolume = 1.0f;
-    data.m_bgmVolume = 1.0f;
     data.ResetData();
     return data;
 }
@@ -26,6 +27,14 @@ void PtdPersisterData::DropNulls() {
     for (const auto& scene : m_sceneData) std::erase(scene->m_saveables, nullptr);
     if (!m_records) m_records = std::make_shared<SaveObjectData>();
     if (!m_processedRecords) m_processedRecords = std::make_shared<SaveObjectData>();
+}
+
+void PtdPersisterData::KeepVolumesInRange(const std::string& path) {
+    for (auto [name, volume] : {std::pair{"m_soundVolume", &m_soundVolume}, std::pair{"m_bgmVolume", &m_bgmVolume}})
+        if (!(*volume >= 0.0f && *volume <= 1.0f)) {
+            Platform::Log::Error("save file " + path + ": " + name + ": number out of range; the default is kept");
+            *volume = kDefaultVolume;
+        }
 }
 
 }  // namespace Pavrel::Pretend

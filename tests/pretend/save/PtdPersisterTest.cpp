@@ -72,10 +72,10 @@ TEST_F(Persister, ASaveRightAfterLoadWritesTheSameText) {
     EXPECT_EQ(FileText(), text);
 }
 
-TEST_F(Persister, MissingKeysLeaveZeroValuesAndNullRecordsBecomeEmpty) {
+TEST_F(Persister, MissingKeysLeaveZeroValuesOrAFullVolumeAndNullRecordsBecomeEmpty) {
     Init(R"({"m_bgmVolume":0.5,"unknown":{"a":[1,{"b":null}]},"m_processedRecords":null,)"
          R"("m_sceneData":[null,{"m_sceneId":"cake","m_saveables":[null]}]})");
-    EXPECT_EQ(m_persister.SoundVolume(), 0.0f);
+    EXPECT_EQ(m_persister.SoundVolume(), 1.0f);
     EXPECT_EQ(m_persister.BGMVolume(), 0.5f);
     EXPECT_FALSE(m_persister.StopRateGame());
     ASSERT_NE(m_persister.GetRecord(), nullptr);
@@ -100,7 +100,7 @@ TEST_F(Persister, SelectsScenesAndSharesObjectRecords) {
     m_persister.SetSceneData("scoop");
     m_persister.SetObjectData(std::make_shared<SaveObjectData>("tub"));
     ASSERT_TRUE(m_persister.Save(m_serializer));
-    EXPECT_EQ(FileText(), R"({"m_stopRateGame":false,"m_soundVolume":0,"m_bgmVolume":0,"m_sceneData":[)"
+    EXPECT_EQ(FileText(), R"({"m_stopRateGame":false,"m_soundVolume":1,"m_bgmVolume":1,"m_sceneData":[)"
                           R"({"m_sceneId":"Cake","m_saveables":[{"id":"Topping","kv":[]}]},)"
                           R"({"m_sceneId":"cake","m_saveables":[{"id":"topping","kv":[{"k":"x","v":"5"}]}]},)"
                           R"({"m_sceneId":"scoop","m_saveables":[{"id":"tub","kv":[]}]}],)"
@@ -113,6 +113,30 @@ TEST_F(Persister, SelectsScenesAndSharesObjectRecords) {
     EXPECT_EQ(m_persister.GetCurSceneData()->m_sceneId, "scoop");
     EXPECT_EQ(m_persister.GetRecord()->id, "rec");
 }
+
+namespace {
+// A volume that is missing or not one from 0 to 1: a new game's full volume, also when written back.
+struct VolumeCase {
+    const char* text;
+    bool noted;
+};
+class VolumeOutOfRange : public Persister, public ::testing::WithParamInterface<VolumeCase> {};
+}  // namespace
+
+TEST_P(VolumeOutOfRange, KeepsTheDefaultAndWritesItBack) {
+    Init(GetParam().text);
+    EXPECT_EQ(m_persister.SoundVolume(), 1.0f);
+    EXPECT_EQ(m_persister.BGMVolume(), 1.0f);
+    EXPECT_EQ(LogHas(LogLevel::Error, "; the default is kept"), GetParam().noted);
+    ASSERT_TRUE(m_persister.Save(m_serializer));
+    EXPECT_NE(FileText().find(R"("m_soundVolume":1,"m_bgmVolume":1,)"), std::string::npos) << FileText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, VolumeOutOfRange,
+                         ::testing::Values(VolumeCase{"{}", false},
+                                           VolumeCase{R"({"m_soundVolume":1e39,"m_bgmVolume":-1e39})", true},
+                                           VolumeCase{R"({"m_soundVolume":5,"m_bgmVolume":-0.5})", true},
+                                           VolumeCase{R"({"m_soundVolume":1e39})", true}));
 
 namespace {
 class UnreadableFile : public Persister, public ::testing::WithParamInterface<const char*> {};
