@@ -60,6 +60,15 @@ void FrameStats::DrawFrame(const Platform::Engine& engine) {
     m_renderer->DrawFrame(engine);
     m_lastDraw = Seconds() - start;
     m_drawCalls.Add(m_renderer->LastFrame().drawCalls);
+    if (m_renderer->Drawn()) ++m_drawn;
+}
+
+void FrameStats::DrawForReadBack(const Platform::Engine& engine) {
+    if (m_renderer->Drawn()) return;
+    const double start = Seconds();
+    m_renderer->DrawForReadBack(engine);
+    m_lastDraw += Seconds() - start;
+    ++m_drawn;
 }
 
 void FrameStats::AddFrame(double frame, double engineFrame, double present) {
@@ -115,7 +124,8 @@ void FrameStats::RefreshOverlay() {
 }
 
 std::string FrameStats::ToJson() const {
-    std::string out = "{\"frames\":" + std::to_string(m_frames) + ",\"frame_ms\":";
+    std::string out = "{\"frames\":" + std::to_string(m_frames) + ",\"drawn_frames\":" + std::to_string(m_drawn) +
+                      ",\"frame_ms\":";
     m_frame.Write(out);
     out += ",\"update_ms\":";
     m_update.Write(out);

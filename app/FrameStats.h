@@ -26,6 +26,7 @@ public:
     ~FrameStats() override;
 
     void DrawFrame(const Platform::Engine& engine) override;
+    void DrawForReadBack(const Platform::Engine& engine) override;
     // One frame's figures in seconds: all of it, the engine's frame less the draw, and the present.
     void AddFrame(double frame, double engineFrame, double present);
     // Shows or hides the overlay (a window only); it is refreshed twice a second.
@@ -61,6 +62,8 @@ private:
 
     Platform::SceneRenderer* m_renderer;
     uint64_t m_frames = 0;
+    // frames drawn and presented (the others left the picture on screen as it was)
+    uint64_t m_drawn = 0;
     double m_lastDraw = 0;
     Series m_frame{kTimeStep}, m_update{kTimeStep}, m_draw{kTimeStep}, m_present{kTimeStep};
     Series m_drawCalls{1.0};

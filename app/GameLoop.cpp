@@ -152,6 +152,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         const double start = Seconds();
         if (window) {
             window->PumpEvents(engine, window->Paused() ? kPausedWaitMs : 0);
+            if (window->TakeLostPicture()) renderer->Invalidate();
             if (window->Paused() && !engine.QuitRequested()) {
                 last = Seconds();
                 continue;
@@ -172,7 +173,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
             shot = true;
         }
         double presented = ran;
-        if (window) {
+        // a frame that changed nothing leaves the last picture on screen
+        if (window && renderer->Drawn()) {
             window->Present();
             presented = Seconds();
         }
@@ -193,7 +195,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         }
     }
     if (!screenshot.empty() && !shot) {
-        if (renderer) renderer->DrawFrame(engine);
+        // the frame drawn last has been presented since
+        if (renderer) renderer->Invalidate();
         shoot();
     }
     capture.Finish();

@@ -32,6 +32,8 @@ void OnDemandFrames::Warm() {
 
 bool OnDemandFrames::ReadFrame(Platform::FramePixels& out) {
     if (!Open()) return false;
+    // the frame read last was presented since: its picture is gone
+    m_renderer->Invalidate();
     m_renderer->DrawFrame(m_engine);
     const bool read = m_window->ReadFrame(out);
     m_window->Present();

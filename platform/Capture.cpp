@@ -77,6 +77,7 @@ void ScreenCapture::ReadRequested() {
         frame.pixels = std::move(m_spare.back());
         m_spare.pop_back();
     }
+    m_engine.DrawForReadBack();
     const bool read = m_source.ReadFrame(frame);
     std::vector<Request> requests;
     requests.swap(m_requests);

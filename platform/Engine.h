@@ -31,7 +31,10 @@ struct EngineOptions {
 class IFrameRenderer {
 public:
     virtual ~IFrameRenderer() = default;
+    // May leave the last picture on screen when nothing drawn has changed.
     virtual void DrawFrame(const class Engine& engine) = 0;
+    // Draws the frame DrawFrame left undrawn: the frame buffer is about to be read.
+    virtual void DrawForReadBack(const class Engine& engine) = 0;
 };
 
 // The scene engine: owns the live scene, the nodes that survive loads and the
@@ -61,6 +64,10 @@ public:
     // Seconds of frame time since the engine started.
     double Time() const { return m_time; }
     void SetRenderer(IFrameRenderer* renderer) { m_renderer = renderer; }
+    // The frame buffer is about to be read back: the current frame is in it.
+    void DrawForReadBack() {
+        if (m_renderer) m_renderer->DrawForReadBack(*this);
+    }
     // Runs once after the next frame has been drawn (screen captures).
     void AtEndOfFrame(std::function<void()> work) { m_endOfFrame.push_back(std::move(work)); }
     void RequestQuit() { m_quit = true; }

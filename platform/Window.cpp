@@ -14,6 +14,18 @@ constexpr unsigned kGlBgra = 0x80E1;
 constexpr unsigned kGlRgba = 0x1908;
 constexpr unsigned kGlUnsignedByte = 0x1401;
 constexpr unsigned kGlPackRowLength = 0x0D02;
+
+// window events after which the picture shown must be drawn again
+bool LosesPicture(Uint8 event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -142,6 +154,7 @@ void Window::PumpEvents(Engine& engine, int waitMilliseconds) {
         waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
     for (; any; any = SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes(&engine);
+        if (e.type == SDL_WINDOWEVENT) m_lost = m_lost || LosesPicture(e.window.event);
         if (HandleWindowKey(e)) continue;
         m_input.Handle(e, engine);
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/Capture.h"
 #include "platform/Letterbox.h"
@@ -51,6 +52,9 @@ public:
     // wait, blocks up to that many milliseconds for the first one.
     void PumpEvents(Engine& engine, int waitMilliseconds = 0);
     void Present() { SDL_RenderPresent(m_renderer); }
+    // Whether the picture shown was lost (the window exposed, shown again or
+    // resized, full screen switched) since the last call, so must be drawn again.
+    bool TakeLostPicture() { return std::exchange(m_lost, false); }
     bool ReadFrame(FramePixels& out) override;
 
 private:
@@ -74,6 +78,7 @@ private:
     float m_minAspect = 0.0f;
     float m_maxAspect = 0.0f;
     PixelRect m_viewport;
+    bool m_lost = true;
 };
 
 }  // namespace Platform

@@ -7,60 +7,13 @@
 #include "platform/Scene.h"
 #include "platform/render/BlendModes.h"
 #include "platform/render/ImageGeometry.h"
+#include "platform/render/ScreenBox.h"
 
 namespace Platform {
 namespace {
 // frames between sweeps of textures whose sprites or labels are gone
 constexpr uint64_t kSweepEveryFrames = 120;
-// below this a transform's skew terms count as zero (upright, pixel-aligned drawing)
-constexpr float kUprightEpsilon = 1e-4f;
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
-
-bool Upright(const Affine& m) {
-    return (std::fabs(m.b) < kUprightEpsilon && std::fabs(m.c) < kUprightEpsilon) ||
-           (std::fabs(m.a) < kUprightEpsilon && std::fabs(m.d) < kUprightEpsilon);
-}
-
-struct Extent {
-    float x0, y0, x1, y1;
-};
-
-// Where a local rect lands on the screen, as the box around its corners.
-Extent ScreenExtent(Vec2 lo, Vec2 size, const Affine& toScreen) {
-    const Vec2 hi = lo + size;
-    const Vec2 p[4] = {toScreen.Apply(lo), toScreen.Apply({lo.x, hi.y}), toScreen.Apply(hi),
-                       toScreen.Apply({hi.x, lo.y})};
-    Extent e{p[0].x, p[0].y, p[0].x, p[0].y};
-    for (const Vec2& q : p) {
-        e.x0 = std::min(e.x0, q.x);
-        e.x1 = std::max(e.x1, q.x);
-        e.y0 = std::min(e.y0, q.y);
-        e.y1 = std::max(e.y1, q.y);
-    }
-    // keeps the arithmetic in int range for nodes far off screen (or scaled to NaN)
-    auto clampPx = [](float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0e6f, 1.0e6f); };
-    return {clampPx(e.x0), clampPx(e.y0), clampPx(e.x1), clampPx(e.y1)};
-}
-
-// The screen box around a rect: `round` for clip rectangles (pixels whose
-// centres lie inside), otherwise widened to whole pixels.
-SDL_Rect ScreenBox(Vec2 lo, Vec2 size, const Affine& toScreen, bool round) {
-    const Extent e = ScreenExtent(lo, size, toScreen);
-    if (round) {
-        const int ix = int(std::lround(e.x0)), iy = int(std::lround(e.y0));
-        return {ix, iy, int(std::lround(e.x1)) - ix, int(std::lround(e.y1)) - iy};
-    }
-    const int ix = int(std::floor(e.x0)), iy = int(std::floor(e.y0));
-    return {ix, iy, int(std::ceil(e.x1)) - ix, int(std::ceil(e.y1)) - iy};
-}
-
-// The pixels an upright quad over a local rect fills: centres inside, a centre
-// on the left or top edge in, on the right or bottom edge out.
-SDL_Rect FilledBox(Vec2 lo, Vec2 size, const Affine& toScreen) {
-    const Extent e = ScreenExtent(lo, size, toScreen);
-    const int ix = int(std::ceil(e.x0 - 0.5f)), iy = int(std::ceil(e.y0 - 0.5f));
-    return {ix, iy, int(std::ceil(e.x1 - 0.5f)) - ix, int(std::ceil(e.y1 - 0.5f)) - iy};
-}
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
@@ -79,12 +32,33 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     // The window's viewport is the drawn area (a letterboxed window has bars beside it).
     SDL_Rect viewport{};
     SDL_RenderGetViewport(m_renderer, &viewport);
+    if (viewport.w != m_width || viewport.h != m_height) m_items.Forget();
     m_width = viewport.w;
     m_height = viewport.h;
     m_targets.SetSize(m_width, m_height);
+
+    // World space is screen pixels with y up; SDL's pixels run down from the top.
+    const Vec2 screen = engine.ScreenSize();
+    const float sx = screen.x > 0 ? float(m_width) / screen.x : 1.0f;
+    const float sy = screen.y > 0 ? float(m_height) / screen.y : 1.0f;
+    const Affine screenFromWorld{sx, 0, 0, -sy, 0, float(m_height)};
+    const Affine screenFromPixels{1, 0, 0, -1, 0, float(m_height)};
     const unsigned uploads = m_textures.Uploads();
     const unsigned layouts = m_texts.Layouts();
     const unsigned glyphs = m_texts.GlyphRenders();
+    // A frame that draws what is on screen is not drawn again.
+    m_items.Begin();
+    const SDL_Rect whole{0, 0, m_width, m_height};
+    for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
+        for (const auto& root : scene->Roots()) RecordNode(*root, screenFromWorld, 0, whole);
+    if (m_overlay)
+        for (const auto& root : m_overlay->Roots()) RecordNode(*root, screenFromPixels, 0, whole);
+    m_drawn = !m_items.SameAsShown();
+    if (!m_drawn) {
+        m_stats = {};
+        return;
+    }
+    m_items.Show();
     m_stats = {};
     m_batch.ResetCounters();
 
@@ -97,17 +71,10 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
 
-    // World space is screen pixels with y up; SDL's pixels run down from the top.
-    const Vec2 screen = engine.ScreenSize();
-    const float sx = screen.x > 0 ? float(m_width) / screen.x : 1.0f;
-    const float sy = screen.y > 0 ? float(m_height) / screen.y : 1.0f;
-    const Affine screenFromWorld{sx, 0, 0, -sy, 0, float(m_height)};
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
         for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
-    if (m_overlay) {
-        const Affine screenFromPixels{1, 0, 0, -1, 0, float(m_height)};
+    if (m_overlay)
         for (const auto& root : m_overlay->Roots()) DrawNode(*root, screenFromPixels);
-    }
     m_batch.Flush();
 
     m_stats.drawCalls = m_batch.DrawCalls();
@@ -190,6 +157,91 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     }
     if (layer) EndLayer(m_premultiplied, group->alpha);
     m_alpha = alphaBefore;
+}
+
+void SceneRenderer::DrawForReadBack(const Engine& engine) {
+    if (m_drawn) return;
+    Invalidate();
+    DrawFrame(engine);
+}
+
+// The items DrawNode would draw, with what decides their pixels: `context` is
+// the digest of the masks and fading groups around them, `clip` what they are cut to.
+void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context,
+                               const SDL_Rect& clip) {
+    if (!node.ActiveSelf()) return;
+    const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();
+    const AlphaGroup* group = node.alphaGroup ? &*node.alphaGroup : nullptr;
+    if (group && group->alpha <= 0.0f) return;
+    if (group && group->alpha < 1.0f) {
+        Survey survey;
+        SurveyNode(node, toScreen, survey);
+        SDL_Rect bounds;
+        if (survey.items == 0 || !SDL_IntersectRect(&survey.bounds, &clip, &bounds)) return;
+        // one item is drawn fainter, more go through a layer
+        context = Digest(context).Add(&node).Add(group->alpha).Add(uint64_t(survey.items == 1 && !survey.masks)).Value();
+    }
+    const bool shape = node.shapeMask && node.shapeMask->enabled;
+    const bool clips = shape || (node.rectMask && node.rectMask->enabled);
+    if (!shape || node.shapeMask->showGraphic) RecordOwn(node, toScreen, context, clip);
+    if (node.ChildCount() == 0) return;
+    if (!clips) {
+        for (const auto& child : node.Children()) RecordNode(*child, toScreen, context, clip);
+        return;
+    }
+    // as DrawMasked: children cut to the mask's box, and through a shape or turned mask by its picture
+    const bool clipOnly = !shape && Upright(toScreen);
+    const SDL_Rect box = ScreenBox(node.GetRect().LocalMin(), node.GetRect().Size(), toScreen, clipOnly);
+    SDL_Rect bounds;
+    if (!SDL_IntersectRect(&box, &clip, &bounds)) return;
+    Digest inner(context);
+    inner.Add(&node).Add(bounds);
+    if (!clipOnly) {
+        AddPlacement(inner, toScreen);
+        AddImage(inner, node);
+    }
+    for (const auto& child : node.Children()) RecordNode(*child, toScreen, inner.Value(), bounds);
+}
+
+void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip) {
+    SDL_Rect box;
+    if (node.image && node.image->color.a > 0.0f) {
+        const ImageArea area = ImageAreaIn(*node.image, node.GetRect());
+        const SDL_Rect extent = ScreenBox(area.min, area.size, toScreen, false);
+        if (SDL_IntersectRect(&extent, &clip, &box)) {
+            Digest d(context);
+            AddPlacement(d, toScreen);
+            AddImage(d, node);
+            m_items.Add(node, DrawnItems::Kind::Image, box, d.Value());
+        }
+    }
+    if (!node.text || node.text->text.empty() || node.text->color.a <= 0.0f) return;
+    const TextLayout* t = LayoutOf(node, toScreen);
+    if (!t) return;
+    const ImageArea block = TextBlock(node, *t);
+    const SDL_Rect extent = ScreenBox(block.min, block.size, toScreen, false);
+    if (!SDL_IntersectRect(&extent, &clip, &box)) return;
+    const TextLabel& label = *node.text;
+    Digest d(context);
+    AddPlacement(d, toScreen);
+    d.Add(label.text).Add(label.color.r).Add(label.color.g).Add(label.color.b).Add(label.color.a);
+    d.Add(label.fontSize).Add(uint64_t(label.align)).Add(t->pixelsPerUnit).Add(block.min.x).Add(block.min.y);
+    d.Add(block.size.x).Add(block.size.y);
+    m_items.Add(node, DrawnItems::Kind::Text, box, d.Value());
+}
+
+void SceneRenderer::AddPlacement(Digest& d, const Affine& m) {
+    d.Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty);
+}
+
+void SceneRenderer::AddImage(Digest& d, const Node& node) {
+    if (!node.image) return;
+    const Image& image = *node.image;
+    const ImageArea area = ImageAreaIn(image, node.GetRect());
+    d.Add(image.sprite.get()).Add(image.sprite ? image.sprite->sheet.get() : nullptr);
+    d.Add(image.color.r).Add(image.color.g).Add(image.color.b).Add(image.color.a);
+    d.Add(image.fillAmount).Add(uint64_t(image.fillMethod)).Add(uint64_t(uint32_t(image.fillOrigin)));
+    d.Add(area.min.x).Add(area.min.y).Add(area.size.x).Add(area.size.y);
 }
 
 void SceneRenderer::SurveyNode(const Node& node, const Affine& toScreen, Survey& survey) {

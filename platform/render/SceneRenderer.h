@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/render/DrawnItems.h"
 #include "platform/render/ImageGeometry.h"
 #include "platform/render/LayerTargets.h"
 #include "platform/render/QuadBatch.h"
@@ -20,7 +21,9 @@ class Node;
 // wholly outside the screen or its mask is not submitted. Fading alpha groups
 // of several parts, shape masks and turned rect masks go through layers
 // (render targets) over their bounds; upright rect masks are clip rectangles.
-// The frame is left unpresented so that it can still be read back.
+// A frame whose drawn items are those of the picture on screen (see
+// DrawnItems) is not drawn at all, and should not be presented: the last
+// picture stays. A drawn frame is left unpresented so that it can still be read back.
 class SceneRenderer final : public IFrameRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
@@ -29,6 +32,16 @@ public:
     ~SceneRenderer() override;
 
     void DrawFrame(const Engine& engine) override;
+    // Whether the last DrawFrame drew (a frame to present) or left the picture on screen as it was.
+    bool Drawn() const { return m_drawn; }
+    // Draws the frame the last DrawFrame left undrawn, for a read-back of the frame buffer.
+    void DrawForReadBack(const Engine& engine) override;
+    // The picture on screen and in the frame buffer is lost (the window was exposed, the
+    // frame presented): the next frame, or read-back, draws.
+    void Invalidate() {
+        m_items.Forget();
+        m_drawn = false;
+    }
     // Draws nothing visible in every state a frame uses (textured and plain
     // geometry, a layer blended down), so that the driver prepares its shaders
     // now, while the first scene loads, rather than in the first frame.
@@ -67,6 +80,10 @@ private:
         SDL_Rect bounds{};
     };
     void DrawNode(const Node& node, const Affine& parentToScreen);
+    void RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context, const SDL_Rect& clip);
+    void RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
+    static void AddPlacement(Digest& digest, const Affine& toScreen);
+    static void AddImage(Digest& digest, const Node& node);
     void SurveyNode(const Node& node, const Affine& toScreen, Survey& survey);
     bool Visible(const ImageArea& area, const Affine& toScreen) const;
     const TextLayout* LayoutOf(const Node& node, const Affine& toScreen);
@@ -100,6 +117,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     FrameStats m_stats;
+    DrawnItems m_items;
+    bool m_drawn = false;
     uint64_t m_frames = 0;
 };
 

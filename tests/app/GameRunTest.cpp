@@ -90,6 +90,7 @@ TEST(GameRun, StatsReportTheFrameTimesOnQuit) {
     const auto j = nlohmann::json::parse(Platform::ReadFileText(report).value_or(""), nullptr, false);
     ASSERT_TRUE(j.is_object()) << "no report";
     EXPECT_EQ(j["frames"], 30);
+    EXPECT_EQ(j["drawn_frames"], 0) << "headless frames are drawn only for pictures";
     for (const char* series : {"frame_ms", "update_ms", "draw_ms", "present_ms", "draw_calls"}) {
         ASSERT_TRUE(j[series].is_object()) << series;
         const double median = j[series]["median"], p95 = j[series]["p95"], p99 = j[series]["p99"],

@@ -1,0 +1,72 @@
+#pragma once
+#include <SDL.h>
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+class Node;
+
+// A running digest of the values that decide some pixels.
+class Digest {
+public:
+    explicit Digest(uint64_t seed = 0) : m_h(seed ^ 0x9e3779b97f4a7c15ull) {}
+    Digest& Add(uint64_t v) {
+        m_h = (m_h ^ v) * 0xff51afd7ed558ccdull;
+        m_h ^= m_h >> 32;
+        return *this;
+    }
+    Digest& Add(float v) { return Add(uint64_t(std::bit_cast<uint32_t>(v))); }
+    Digest& Add(const void* p) { return Add(uint64_t(reinterpret_cast<uintptr_t>(p))); }
+    Digest& Add(const SDL_Rect& r) {
+        return Add((uint64_t(uint32_t(r.x)) << 32) | uint32_t(r.y)).Add((uint64_t(uint32_t(r.w)) << 32) | uint32_t(r.h));
+    }
+    Digest& Add(std::string_view text);
+    uint64_t Value() const { return m_h; }
+
+private:
+    uint64_t m_h;
+};
+
+// What a frame draws, item by item in draw order: each image or label on
+// screen with its screen box (cut to its clip) and a digest of everything that
+// decides its pixels (placement, sprite, colour, fill, text, and the masks and
+// fading groups it is drawn through). Two frames whose items are the same draw
+// the same picture. The items of the picture on screen are kept, so that the
+// next frame's can be compared with them.
+class DrawnItems {
+public:
+    enum class Kind : uint8_t { Image, Text };
+    struct Item {
+        const Node* node;
+        Kind kind;
+        SDL_Rect box;
+        uint64_t digest;
+        bool operator==(const Item& o) const {
+            return node == o.node && kind == o.kind && SDL_RectEquals(&box, &o.box) && digest == o.digest;
+        }
+    };
+
+    // Starts the items of a new frame.
+    void Begin() { m_next.clear(); }
+    void Add(const Node& node, Kind kind, const SDL_Rect& box, uint64_t digest) {
+        m_next.push_back({&node, kind, box, digest});
+    }
+    // Whether the new frame draws what is on screen.
+    bool SameAsShown() const { return m_shown && m_next == m_items; }
+    // The new frame is drawn: its items are those on screen.
+    void Show();
+    // The picture on screen is lost (or was never drawn): the next frame draws.
+    void Forget() { m_shown = false; }
+    size_t Count() const { return m_next.size(); }
+
+private:
+    std::vector<Item> m_items;
+    std::vector<Item> m_next;
+    bool m_shown = false;
+};
+
+}  // namespace Platform
