@@ -5,4 +5,4 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh"
-exec "$here/build/app/pavrel_game" "$@"
+exec "$here/build/app/sweet-treats" "$@"

@@ -2,14 +2,12 @@
 
 #include <string_view>
 
-#include "app/Options.h"
+#include "app/PlatformServices.h"
 
 namespace App {
 
 AudioHook::AudioHook(const Options& options, bool headless)
-    : m_output(!options.audioOut.empty() ? Platform::AudioOutput::OpenFile(options.audioOut)
-               : headless                ? Platform::AudioOutput::OpenNull()
-                                         : Platform::AudioOutput::OpenDevice()) {}
+    : m_output(OpenAudioOutput(options, headless)) {}
 
 bool AudioHook::GoesWithProcess() const { return std::string_view(m_output->Kind()) != "file"; }
 

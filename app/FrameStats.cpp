@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 
 namespace App {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace Platform {
 class Node;

@@ -8,19 +8,19 @@
 #include <optional>
 
 #include "app/AudioHook.h"
-#include "app/DeviceServices.h"
 #include "app/FrameStats.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
+#include "app/PlatformServices.h"
 #include "app/ProcessEnd.h"
-#include "platform/Capture.h"
 #include "platform/Engine.h"
-#include "platform/InputScript.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Window.h"
-#include "platform/WorkerThread.h"
+#include "platform/assets/Resources.h"
+#include "platform/input/InputScript.h"
+#include "platform/jobs/WorkerThread.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/support/Log.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Window.h"
 
 namespace App {
 namespace {
@@ -83,7 +83,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // Headless frames take a fixed step: work done beside them lands in the same frame on every machine.
     Platform::WorkerThread::SetRepeatable(headless || fallback);
     // The device services come first: systems started with the first scene use them.
-    const DeviceServices services(options, headless || fallback);
+    const PlatformServices services(options, headless || fallback);
     // Opening the window and its renderer keeps the main thread busy for as long
     // as the scene takes to load, and neither touches the other: they run side by
     // side, and the engine is not touched here until the scene is in.

@@ -1,9 +1,9 @@
 #include "app/OnDemandFrames.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/support/Log.h"
+#include "platform/window/Window.h"
 
 namespace App {
 

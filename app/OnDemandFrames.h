@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/Capture.h"
-#include "platform/Math.h"
+#include "platform/support/Math.h"
+#include "platform/window/Capture.h"
 
 namespace Platform {
 class Engine;

@@ -5,7 +5,7 @@
 namespace App {
 
 const char* const kUsage =
-    "usage: pavrel_game [--headless] [--frames N] [--storage DIR] [--scene NAME | --scene-file PATH]\n"
+    "usage: sweet-treats [--headless] [--frames N] [--storage DIR] [--scene NAME | --scene-file PATH]\n"
     "                   [--size WxH] [--screenshot FILE] [--script FILE] [--audio-out FILE] [--dump FILE]\n"
     "                   [--seed N] [--stats FILE] [--pictures DIR] [--deny-storage]";
 

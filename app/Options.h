@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 
 namespace App {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace App {
 namespace {

@@ -5,15 +5,15 @@
 
 #include "app/GameLoop.h"
 #include "app/Options.h"
+#include "app/PlatformServices.h"
 #include "app/ProcessEnd.h"
 #include "app/Registration.h"
 #include "app/TreeDump.h"
-#include "platform/CurlHttp.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneLibrary.h"
-#include "platform/StorageLock.h"
+#include "platform/scene/SceneLibrary.h"
+#include "platform/storage/StorageLock.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
 
 namespace {
 // The content beside the binary: an installed game's (bin/../share/sweet-treats/content)
@@ -30,7 +30,7 @@ std::filesystem::path ContentDir() {
 }
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "pavrel_game: %s\n", message.c_str());
+    std::fprintf(stderr, "sweet-treats: %s\n", message.c_str());
     return 2;
 }
 
@@ -44,7 +44,7 @@ int Play(const App::Options& options, const Platform::StorageLock& lock, const s
     Platform::Engine engine(eo);
     // Web requests (the cross-promotion feed) for the whole run, before the first
     // scene starts the systems that make them.
-    auto http = std::make_unique<Platform::CurlHttp>(engine);
+    auto http = App::OpenHttp(engine);
     if (lock.Held()) engine.GetStorage().RemoveStaleTemporaries();
 
     const auto loadFirstScene = [&] {
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = App::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "pavrel_game: %s\n%s\n", error.c_str(), App::kUsage);
+        std::fprintf(stderr, "sweet-treats: %s\n%s\n", error.c_str(), App::kUsage);
         return 2;
     }
     App::RegisterAllBehaviours();

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Audio {
 

@@ -1,6 +1,6 @@
 #include "audio/AudioSystem.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Audio {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Audio {
 

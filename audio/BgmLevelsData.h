@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "audio/BgmLevelData.h"
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Audio {
 

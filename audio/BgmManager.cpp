@@ -1,8 +1,8 @@
 #include "audio/BgmManager.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Audio {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Audio {
 namespace {

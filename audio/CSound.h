@@ -5,11 +5,11 @@
 
 #include "audio/AudioAction.h"
 #include "audio/AudioFadeType.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "util/Timer.h"
 
 namespace Pavrel::Audio {

@@ -4,8 +4,8 @@
 #include "audio/BgmManager.h"
 #include "audio/CSound.h"
 #include "audio/SfxManager.h"
-#include "platform/SceneFields.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneFields.h"
 
 namespace Pavrel::Audio {
 

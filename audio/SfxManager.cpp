@@ -1,7 +1,7 @@
 #include "audio/SfxManager.h"
 
-#include "platform/Node.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Audio {
 

@@ -8,9 +8,9 @@
 #include "audio/CSound.h"
 #include "audio/IAudioManager.h"
 #include "audio/SfxData.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Audio {
 

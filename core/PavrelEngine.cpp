@@ -1,7 +1,7 @@
 #include "core/PavrelEngine.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Core {
 

@@ -4,9 +4,9 @@
 #include "core/CMessenger.h"
 #include "core/ISystem.h"
 #include "core/InterfaceRef.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Core {
 

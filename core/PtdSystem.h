@@ -3,8 +3,8 @@
 
 #include "core/ISystem.h"
 #include "core/OpenSceneCondition.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Pretend {
 

@@ -3,7 +3,7 @@
 #include "core/PavrelEngine.h"
 #include "core/PtdSystem.h"
 #include "core/SceneStarter.h"
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 
 namespace Pavrel::Core {
 

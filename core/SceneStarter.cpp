@@ -1,6 +1,6 @@
 #include "core/SceneStarter.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Core {
 

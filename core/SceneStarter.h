@@ -5,9 +5,9 @@
 #include "core/InterfaceRef.h"
 #include "core/OrderedSet.h"
 #include "core/PavrelEngine.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Core {
 

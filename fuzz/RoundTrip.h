@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Fuzz {
 

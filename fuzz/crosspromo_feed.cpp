@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "fuzz/RoundTrip.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Log.h"
 #include "promo/crosspromo/CrossPromoPersisterData.h"
 #include "promo/crosspromo/IconFile.h"
 

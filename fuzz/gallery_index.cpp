@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "gallery/InGameGalleryPersisterData.h"
 #include "fuzz/RoundTrip.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
+#include "gallery/InGameGalleryPersisterData.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Platform::Log::SetEcho(false);

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Input.h"
-#include "platform/InputScript.h"
-#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/support/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Platform::Log::SetEcho(false);

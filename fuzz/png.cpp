@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Png.h"
-#include "platform/PngReader.h"
+#include "platform/formats/Png.h"
+#include "platform/formats/PngReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto image = Platform::DecodePng(data, size);

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fuzz/RoundTrip.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Log.h"
 #include "pretend/save/PtdPersisterData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -11,7 +11,7 @@
 
 #include "app/Registration.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include "core/StringExt.h"
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/views/InGameGalleryView.h"
-#include "platform/Capture.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/support/Log.h"
+#include "platform/window/Capture.h"
 #include "pretend/save/GamePersisters.h"
 
 namespace Pavrel::InGameGallery {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/ISystem.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Routine.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Routine.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel::Audio {
 class SfxManager;

@@ -1,7 +1,7 @@
 #include "gallery/InGameGalleryPersister.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/save/IDataSerializer.h"
 
 namespace Pavrel::InGameGallery {

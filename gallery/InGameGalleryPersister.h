@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gallery/InGameGalleryPersisterData.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/IPersister.h"
 
 namespace Pavrel::InGameGallery {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "gallery/GalleryImageData.h"
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::InGameGallery {
 

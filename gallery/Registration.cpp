@@ -7,7 +7,7 @@
 #include "gallery/views/InGameGalleryPic.h"
 #include "gallery/views/InGameGalleryView.h"
 #include "gallery/views/InGameGalleryZoomView.h"
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 
 namespace Pavrel::InGameGallery {
 

@@ -3,7 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/save/GamePersisters.h"
 #include "pretend/save/PtdPersister.h"
 #include "promo/crosspromo/CrossPromoManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/PtdSystem.h"
-#include "platform/Fields.h"
-#include "platform/Routine.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Routine.h"
 
 namespace Pavrel::Audio {
 class SfxManager;

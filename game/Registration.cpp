@@ -13,7 +13,7 @@
 #include "game/popsicle/NibboMaskEnable.h"
 #include "game/popsicle/NibboPopsicle.h"
 #include "game/scoop/NibboScoop.h"
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 
 namespace Pavrel::Game {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Behaviour.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/SceneLibrary.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/SceneLibrary.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 namespace {

@@ -1,3 +1,4 @@
+// The scene engine's frame loop over every room below it.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -7,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Math.h"
-#include "platform/Resources.h"
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
+#include "platform/assets/Resources.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Routine.h"
+#include "platform/scene/Scene.h"
+#include "platform/storage/Storage.h"
+#include "platform/support/Math.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/InterfaceRef.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 #include "pretend/IComponent.h"
 
 namespace Pavrel::Pretend {

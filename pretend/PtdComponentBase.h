@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/IComponent.h"
 
 namespace Pavrel::Pretend {

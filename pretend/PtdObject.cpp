@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Rect.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "pretend/IGameController.h"
 #include "pretend/controllers/ParentAreaData.h"
 #include "pretend/save/SaveKeys.h"

@@ -1,6 +1,6 @@
 #include "promo/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "promo/components/PtdRateGameCounter.h"
 #include "promo/components/PtdShowCrossPromoPopUp.h"
 #include "promo/components/PtdShowRateGame.h"

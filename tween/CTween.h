@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "tween/TweenLerper.h"
 #include "tween/TweenPool.h"
 #include "tween/TweenSlot.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "tween/CTween.h"
 #include "tween/ITween.h"
 #include "tween/TweenRecords.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/StringHelpers.h"
 
 namespace Pavrel::Tween {

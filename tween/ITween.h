@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "tween/TweenSlot.h"
 
 namespace Pavrel::Tween {

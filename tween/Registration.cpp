@@ -1,6 +1,6 @@
 #include "tween/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "tween/TweenChainer.h"
 #include "tween/TweenColor.h"
 #include "tween/TweenFade.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Fields.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Tween {
 

@@ -1,6 +1,6 @@
 #include "tween/TargetAlphaGroup.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Tween {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "tween/TweenTargetData.h"
 
 namespace Platform {

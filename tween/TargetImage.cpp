@@ -1,6 +1,6 @@
 #include "tween/TargetImage.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/ImageExtensions.h"
 
 namespace Pavrel::Tween {

@@ -1,6 +1,6 @@
 #include "tween/TargetRect.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/RectExtensions.h"
 
 namespace Pavrel::Tween {

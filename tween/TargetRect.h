@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "tween/TweenTargetData.h"
 
 namespace Pavrel::Tween {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/TextExt.h"
 
 namespace Pavrel::Tween {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 #include "tween/ITween.h"
 #include "tween/TweenCommonData.h"
 #include "tween/TweenEnums.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenerType.h"
 

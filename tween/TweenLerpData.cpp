@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Tween {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 #include "tween/Easings.h"
 #include "tween/TweenRecords.h"
 #include "tween/TweenValues.h"

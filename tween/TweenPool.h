@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "tween/TargetRect.h"
 #include "tween/TweenLerpData.h"
 #include "tween/TweenLerper.h"

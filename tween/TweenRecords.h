@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 #include "tween/Easing.h"
 #include "tween/TweenEnums.h"
 #include "util/RangeData.h"

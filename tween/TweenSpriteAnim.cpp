@@ -1,7 +1,7 @@
 #include "tween/TweenSpriteAnim.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "util/ImageExtensions.h"
 
 namespace Pavrel::Tween {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 #include "tween/CTween.h"
 #include "tween/ITween.h"
 #include "tween/SpriteAnimData.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel::Tween {
 

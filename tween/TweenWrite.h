@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace Platform {
 class Node;

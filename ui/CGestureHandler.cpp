@@ -1,6 +1,6 @@
 #include "ui/CGestureHandler.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/EventTriggerExt.h"
 
 namespace Pavrel::UI {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Pointer.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "ui/GestureListeners.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "ui/CScreen.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "ui/IViewManager.h"
 
 namespace Pavrel::UI {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "ui/IView.h"
 #include "ui/ViewComponent.h"
 

@@ -1,8 +1,8 @@
 #include "ui/CScreenManager.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::UI {
 

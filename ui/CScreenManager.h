@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/ISceneController.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "tween/TweenerType.h"
 #include "ui/CViewManager.h"
 #include "ui/ViewComponent.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "util/RectExtensions.h"
 
 namespace Pavrel::UI {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 #include "ui/SwipeEventData.h"
 
 namespace Platform {

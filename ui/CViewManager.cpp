@@ -1,7 +1,7 @@
 #include "ui/CViewManager.h"
 
 #include "core/StringExt.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "ui/IView.h"
 #include "ui/IViewListener.h"
 #include "ui/ViewComponent.h"

@@ -1,6 +1,6 @@
 #include "ui/GateRegistration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "ui/GrownUpGate.h"
 
 namespace Pavrel::UI {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 #include "ui/CallbackList.h"
 #include "ui/SwipeEventData.h"
 

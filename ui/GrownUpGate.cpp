@@ -4,10 +4,10 @@
 #include <array>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SceneLibrary.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/scene/SceneLibrary.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
 
 namespace Pavrel::UI {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 #include "ui/CGestureHandler.h"
 
 namespace Pavrel::UI {

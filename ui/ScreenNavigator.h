@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "ui/IViewListener.h"
 #include "ui/ViewComponent.h"
 #include "ui/ViewNavigatorData.h"

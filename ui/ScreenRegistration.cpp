@@ -1,6 +1,6 @@
 #include "ui/ScreenRegistration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "ui/CScreen.h"
 #include "ui/CScreenManager.h"
 #include "ui/ScreenNavigator.h"

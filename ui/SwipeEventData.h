@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel::UI {
 

@@ -1,6 +1,6 @@
 #include "ui/UIDraggable.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "ui/CGestureHandler.h"
 #include "util/RectExtensions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::UI {
 

@@ -1,6 +1,6 @@
 #include "ui/UIMask.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::UI {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Rect.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Rect.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
 #include "ui/CGestureHandler.h"
 #include "util/MathExtensions.h"
 #include "util/RectExtensions.h"

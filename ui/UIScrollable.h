@@ -2,11 +2,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "util/Waypoint.h"
 
 namespace Pavrel::UI {

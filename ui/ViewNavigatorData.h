@@ -2,7 +2,7 @@
 #include <string>
 
 #include "audio/SfxData.h"
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::UI {
 

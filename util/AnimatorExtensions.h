@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/Animator.h"
+#include "platform/scene/Animator.h"
 
 namespace Pavrel::AnimatorExtensions {
 

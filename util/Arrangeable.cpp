@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel::Generic {

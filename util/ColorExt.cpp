@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel::ColorExt {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Pointer.h"
+#include "platform/input/Pointer.h"
 
 namespace Pavrel::EventTriggerExt {
 

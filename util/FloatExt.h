@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel::FloatExt {
 

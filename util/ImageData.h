@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel {
 

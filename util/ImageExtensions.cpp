@@ -1,7 +1,7 @@
 #include "util/ImageExtensions.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "util/ColorExt.h"
 #include "util/RectExtensions.h"
 

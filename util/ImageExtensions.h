@@ -2,9 +2,9 @@
 #include <span>
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Parts.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Parts.h"
+#include "platform/support/Math.h"
 #include "util/ImageData.h"
 
 namespace Platform {

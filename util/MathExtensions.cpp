@@ -6,8 +6,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
 
 namespace Pavrel::MathExtensions {
 namespace {

@@ -1,6 +1,6 @@
 #include "util/NodeExt.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::NodeExt {
 

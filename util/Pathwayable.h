@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 #include "util/Waypoint.h"
 
 namespace Pavrel {

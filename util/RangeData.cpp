@@ -1,6 +1,6 @@
 #include "util/RangeData.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel {

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Platform {
 class LoadContext;

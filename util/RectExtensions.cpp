@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "util/MathExtensions.h"
 #include "util/RectExt.h"
 #include "util/Vector2Ext.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include <span>
 
-#include "platform/Math.h"
-#include "platform/Parts.h"
-#include "platform/Rect.h"
+#include "platform/scene/Parts.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Math.h"
 #include "util/Box.h"
 
 namespace Pavrel::RectExtensions {

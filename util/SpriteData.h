@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel {
 

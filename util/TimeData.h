@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "util/RangeData.h"
 
 namespace Pavrel {

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel::Vector2Ext {

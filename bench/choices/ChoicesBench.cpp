@@ -14,14 +14,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bench/common/AllocationCount.h"
 #include "audio/Registration.h"
+#include "bench/common/AllocationCount.h"
 #include "core/Registration.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/Registration.h"
 #include "pretend/components/choices/PtdSelection.h"

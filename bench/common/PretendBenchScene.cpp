@@ -8,8 +8,8 @@
 
 #include "audio/Registration.h"
 #include "core/Registration.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/Registration.h"
 #include "tween/Registration.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Pretend {
 class PtdGameController;

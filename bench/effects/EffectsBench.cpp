@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
-#include "bench/common/AllocationCount.h"
 #include "audio/Registration.h"
+#include "bench/common/AllocationCount.h"
 #include "bench/render/RawFrames.h"
 #include "core/Registration.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
+#include "platform/window/Window.h"
 #include "pretend/Registration.h"
 #include "pretend/components/effects/PtdParticleController.h"
 #include "tween/Registration.h"

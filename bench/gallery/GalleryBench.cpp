@@ -16,12 +16,12 @@
 #include "core/PavrelEngine.h"
 #include "gallery/InGameGalleryManager.h"
 #include "gallery/views/InGameGalleryView.h"
-#include "platform/Capture.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
-#include "platform/Window.h"
+#include "platform/formats/Png.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/support/Log.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Window.h"
 
 namespace {
 constexpr Platform::Vec2 kScreen{1080, 1920};

@@ -13,9 +13,9 @@
 #include "app/Registration.h"
 #include "bench/render/RawFrames.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/support/Log.h"
+#include "platform/window/Window.h"
 
 namespace {
 constexpr Platform::Vec2 kScreen{540, 960};

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Storage.h"
+#include "platform/scene/Fields.h"
+#include "platform/storage/Storage.h"
+#include "platform/support/Log.h"
 #include "pretend/save/PtdPersisterData.h"
 #include "pretend/save/SaveKeys.h"
 

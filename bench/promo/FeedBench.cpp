@@ -11,10 +11,10 @@
 
 #include "app/Registration.h"
 #include "core/PavrelEngine.h"
-#include "platform/CurlHttp.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/support/Log.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "bench/render/RawFrames.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
 #include "platform/render/BlendModes.h"
+#include "platform/scene/Node.h"
 
 namespace Bench {
 namespace {

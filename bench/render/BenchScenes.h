@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
 
 namespace Platform {
 class Engine;

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/Node.h"
 #include "platform/render/BlendModes.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
+#include "platform/scene/Node.h"
 
 namespace Bench {
 namespace {

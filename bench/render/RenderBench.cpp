@@ -17,16 +17,16 @@
 #include "bench/render/BenchScenes.h"
 #include "bench/render/RawFrames.h"
 #include "bench/render/SpriteSet.h"
-#include "platform/Capture.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Png.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/assets/Resources.h"
+#include "platform/formats/Png.h"
 #include "platform/render/BlendModes.h"
-#include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Window.h"
 
 namespace {
 constexpr Platform::Vec2 kScreen{540, 960};

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
 #include "tools/atlas/AtlasPacker.h"
 
 namespace Bench {

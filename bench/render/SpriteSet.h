@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
 
 namespace Bench {
 

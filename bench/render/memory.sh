@@ -7,7 +7,7 @@
 set -euo pipefail
 build="${1:-$(dirname "$0")/../../build}"
 bare="$build/bench/render/bench_render_bare"
-game="$build/app/pavrel_game"
+game="$build/app/sweet-treats"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -11,7 +11,7 @@ set -euo pipefail
 build="${1:-$(dirname "$0")/../../build}"
 runs="${2:-20}"
 bare="$build/bench/render/bench_render_bare"
-game="$build/app/pavrel_game"
+game="$build/app/sweet-treats"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # a returning player's folder: the game has run in it once

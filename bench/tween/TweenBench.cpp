@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenMove.h"
 #include "tween/Easings.h"

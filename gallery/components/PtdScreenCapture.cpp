@@ -3,7 +3,7 @@
 #include "core/PavrelEngine.h"
 #include "gallery/InGameGalleryManager.h"
 #include "gallery/native/CDesktopCamera.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/events/EventMatch.h"
 #include "promo/permission/AppPermissionController.h"
 

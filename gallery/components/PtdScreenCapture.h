@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/ReceiverEvents.h"
 

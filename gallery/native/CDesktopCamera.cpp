@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Base64.h"
-#include "platform/Capture.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
 #include "platform/device/PhotoLibrary.h"
+#include "platform/formats/Base64.h"
+#include "platform/support/Log.h"
+#include "platform/support/Random.h"
+#include "platform/window/Capture.h"
 
 namespace Pavrel::Native {
 

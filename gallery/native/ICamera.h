@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Routine.h"
+#include "platform/scene/Routine.h"
 
 namespace Pavrel::Native {
 

@@ -2,7 +2,7 @@
 
 #include "gallery/views/InGameGalleryPic.h"
 #include "gallery/views/InGameGalleryView.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::InGameGallery {
 namespace {

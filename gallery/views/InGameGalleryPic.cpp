@@ -6,8 +6,8 @@
 #include "gallery/views/InGameGalleryView.h"
 #include "gallery/views/PictureDecoder.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::InGameGallery {
 

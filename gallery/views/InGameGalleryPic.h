@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Math.h"
 #include "ui/CGestureHandler.h"
 
 namespace Pavrel::InGameGallery {

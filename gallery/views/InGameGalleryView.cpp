@@ -9,7 +9,7 @@
 #include "gallery/views/InGameGalleryPic.h"
 #include "gallery/views/InGameGalleryZoomView.h"
 #include "platform/Engine.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::InGameGallery {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "gallery/GalleryImageData.h"
 #include "gallery/views/PictureDecoder.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 #include "ui/CGestureHandler.h"
 
 namespace Pavrel::InGameGallery {

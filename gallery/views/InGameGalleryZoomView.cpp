@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gallery/views/InGameGalleryPic.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "tween/CTweenMove.h"
 #include "tween/CTweenScale.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Math.h"
 #include "tween/CTweenChainer.h"
 
 namespace Pavrel::InGameGallery {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Files.h"
-#include "platform/Png.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 
 namespace Pavrel::InGameGallery {
 namespace {

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Sprite.h"
-#include "platform/WorkerThread.h"
+#include "platform/assets/Sprite.h"
+#include "platform/jobs/WorkerThread.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel::InGameGallery {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 

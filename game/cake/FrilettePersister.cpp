@@ -1,6 +1,6 @@
 #include "game/cake/FrilettePersister.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Game {
 

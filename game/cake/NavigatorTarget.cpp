@@ -1,7 +1,7 @@
 #include "game/cake/NavigatorTarget.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "pretend/components/navigation/PtdNavigatorScene.h"
 
 namespace Pavrel::Game {

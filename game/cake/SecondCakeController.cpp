@@ -3,8 +3,8 @@
 #include "game/cake/FrilettePersister.h"
 #include "game/cake/FrilettePersisterLookup.h"
 #include "game/cake/NavigatorTarget.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Game {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/components/navigation/PtdNavigatorScene.h"
 #include "pretend/events/BaseReceiverEv.h"

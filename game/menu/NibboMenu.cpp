@@ -7,7 +7,7 @@
 #include "gallery/InGameGalleryManager.h"
 #include "game/NibboSystem.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "ui/GrownUpGate.h"
 
 namespace Pavrel::Game {

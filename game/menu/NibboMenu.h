@@ -4,9 +4,9 @@
 
 #include "core/ISceneController.h"
 #include "game/menu/MenuStartSfx.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 
 namespace Platform {
 class Node;

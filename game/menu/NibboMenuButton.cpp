@@ -4,8 +4,8 @@
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
 #include "game/menu/NibboMenu.h"
-#include "platform/Node.h"
-#include "platform/Pointer.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Game {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "audio/SfxData.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 
 namespace Pavrel::Game {
 

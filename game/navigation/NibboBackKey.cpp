@@ -3,7 +3,7 @@
 #include "core/PavrelEngine.h"
 #include "gallery/InGameGalleryManager.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "pretend/PtdGameController.h"
 #include "ui/GrownUpGate.h"
 

@@ -1,6 +1,6 @@
 #include "game/popsicle/NibboMaskEnable.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Pavrel::Game {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/components/effects/PtdParticle.h"
 #include "pretend/components/effects/PtdParticleController.h"
 

@@ -1,6 +1,6 @@
 #include "game/scoop/NibboScoop.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/RectExt.h"
 #include "util/RectExtensions.h"
 

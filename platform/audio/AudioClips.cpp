@@ -8,12 +8,12 @@
 #include <unordered_map>
 
 #include "platform/Engine.h"
-#include "platform/ContentName.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/Parallel.h"
+#include "platform/assets/ContentName.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/Wav.h"
+#include "platform/jobs/Parallel.h"
+#include "platform/storage/Files.h"
+#include "platform/support/Log.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
 #include "platform/audio/AudioOutput.h"
 
-#include "platform/Log.h"
 #include "platform/audio/DeviceAudioOutput.h"
 #include "platform/audio/FileAudioOutput.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 

@@ -1,3 +1,4 @@
+// The audio room: clips, sources and the mixer; the device, file and null outputs side by side.
 #pragma once
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace Platform {
 

@@ -1,7 +1,7 @@
 #include "platform/audio/FileAudioOutput.h"
 
-#include "platform/Log.h"
 #include "platform/audio/Mixer.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 

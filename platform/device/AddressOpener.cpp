@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Log.h"
-#include "platform/device/DesktopAddressOpener.h"
 #include "platform/device/LoggingAddressOpener.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 namespace {
@@ -29,8 +28,8 @@ AddressOpener::AddressOpener(std::vector<std::string> storeSchemes) {
 }
 
 AddressOpener& AddressOpener::Current() {
-    static const auto fallback = OpenLogging({});
-    return s_current ? *s_current : *fallback;
+    static LoggingAddressOpener fallback(std::vector<std::string>{});
+    return s_current ? *s_current : fallback;
 }
 
 void AddressOpener::SetCurrent(AddressOpener* opener) { s_current = opener; }
@@ -60,15 +59,6 @@ bool AddressOpener::Open(const std::string& address) {
         return false;
     }
     return Launch(address);
-}
-
-std::unique_ptr<AddressOpener> AddressOpener::OpenDesktop(std::vector<std::string> storeSchemes,
-                                                          std::string program) {
-    return std::make_unique<DesktopAddressOpener>(std::move(storeSchemes), std::move(program));
-}
-
-std::unique_ptr<AddressOpener> AddressOpener::OpenLogging(std::vector<std::string> storeSchemes) {
-    return std::make_unique<LoggingAddressOpener>(std::move(storeSchemes));
 }
 
 }  // namespace Platform

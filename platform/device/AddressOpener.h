@@ -1,5 +1,5 @@
+// The device room: the address opener, permissions and photo library, implementations beside each.
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +27,6 @@ public:
     // One token with an allowed scheme: no blanks or control characters, and
     // http(s) addresses name a host.
     bool IsAllowed(std::string_view address) const;
-
-    // The system's opener: `program` (xdg-open) started directly, the address its one argument.
-    static std::unique_ptr<AddressOpener> OpenDesktop(std::vector<std::string> storeSchemes,
-                                                      std::string program = "xdg-open");
-    // Launches nothing: logs "open address ADDRESS" (headless runs, tests).
-    static std::unique_ptr<AddressOpener> OpenLogging(std::vector<std::string> storeSchemes);
 
 protected:
     virtual bool Launch(const std::string& address) = 0;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 extern char** environ;
 

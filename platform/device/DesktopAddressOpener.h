@@ -7,7 +7,7 @@ namespace Platform {
 // one argument, and reaps it in the background.
 class DesktopAddressOpener final : public AddressOpener {
 public:
-    DesktopAddressOpener(std::vector<std::string> storeSchemes, std::string program);
+    explicit DesktopAddressOpener(std::vector<std::string> storeSchemes, std::string program = "xdg-open");
 
 protected:
     bool Launch(const std::string& address) override;

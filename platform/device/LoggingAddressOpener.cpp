@@ -1,6 +1,6 @@
 #include "platform/device/LoggingAddressOpener.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 

@@ -1,6 +1,5 @@
 #pragma once
-#include <filesystem>
-#include <memory>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -22,11 +21,9 @@ public:
     // Asks for the permission; true when it is granted. A refusal is one warning line.
     virtual bool Request(std::string_view name) = 0;
 
-    // "Storage" is granted while the pictures folder exists (or can be made) and can
-    // be written; `deny` refuses every request (to play the refused path).
-    static std::unique_ptr<PermissionService> OpenDesktop(std::filesystem::path picturesFolder, bool deny);
-    // Grants or refuses everything, without looking at anything (tests).
-    static std::unique_ptr<PermissionService> OpenFixed(bool grant);
+protected:
+    // The one warning line of a refusal.
+    static void WarnRefused(std::string_view name, std::string_view why);
 };
 
 }  // namespace Platform

@@ -1,6 +1,5 @@
 #pragma once
-#include <filesystem>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +22,10 @@ public:
     // the storage permission is not granted.
     virtual bool SaveScreenshot(std::string_view base64Png, const std::string& fileName) = 0;
 
-    // $XDG_PICTURES_DIR, else the pictures folder of the user's folder settings
-    // (what xdg-user-dir PICTURES reports), else ~/Pictures; with a sub-folder `app`.
-    static std::filesystem::path DefaultFolder(std::string_view app);
     // A plain file name: no folder separators, not "." or "..", ending in ".png".
     static bool IsPlainPngName(std::string_view fileName);
     // PNG bytes whose signature and header are sound (sizes within the decoder's limit).
     static bool LooksLikePng(const std::vector<uint8_t>& bytes);
-
-    // Writes the pictures into `folder` (whole files, atomically), off the main thread.
-    static std::unique_ptr<PhotoLibrary> OpenFolder(std::filesystem::path folder);
 };
 
 }  // namespace Platform

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
 #include "platform/render/BlendModes.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 namespace {

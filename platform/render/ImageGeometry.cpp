@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/Rect.h"
 #include "platform/render/QuadBatch.h"
+#include "platform/scene/Rect.h"
 
 namespace Platform {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/Math.h"
-#include "platform/Parts.h"
+#include "platform/scene/Parts.h"
+#include "platform/support/Math.h"
 
 namespace Platform {
 

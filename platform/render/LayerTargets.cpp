@@ -1,6 +1,6 @@
 #include "platform/render/LayerTargets.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 

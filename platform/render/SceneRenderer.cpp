@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Node.h"
-#include "platform/Scene.h"
 #include "platform/render/BlendModes.h"
 #include "platform/render/ImageGeometry.h"
 #include "platform/render/ScreenBox.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 
 namespace Platform {
 namespace {

@@ -1,3 +1,4 @@
+// The render room: drawing the node tree through atlases, text caches, layers and quad batches.
 #pragma once
 #include <SDL.h>
 

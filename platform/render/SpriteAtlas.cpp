@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 
 namespace Platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SpriteSheet.h"
+#include "platform/assets/SpriteSheet.h"
 
 namespace Platform {
 

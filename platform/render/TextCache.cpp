@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 namespace {

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Parts.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Parts.h"
 
 namespace Platform {
 

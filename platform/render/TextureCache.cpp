@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Log.h"
-#include "platform/PngReader.h"
+#include "platform/formats/PngReader.h"
 #include "platform/render/BlendModes.h"
+#include "platform/support/Log.h"
 
 namespace Platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
 
 namespace Platform {
 

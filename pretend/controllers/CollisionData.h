@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/ComparisonType.h"
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/events/BaseSenderEv.h"
 
 namespace Pavrel::Pretend {

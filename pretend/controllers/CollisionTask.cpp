@@ -1,9 +1,9 @@
 #include "pretend/controllers/CollisionTask.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "pretend/PtdObject.h"
 #include "pretend/controllers/ICollider.h"
 #include "pretend/controllers/OnCollideData.h"
-#include "pretend/PtdObject.h"
 #include "util/RectExt.h"
 #include "util/RectExtensions.h"
 

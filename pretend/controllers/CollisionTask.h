@@ -3,7 +3,7 @@
 
 #include "core/InterfaceRef.h"
 #include "core/OrderedSet.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 
 namespace Pavrel::Pretend {
 

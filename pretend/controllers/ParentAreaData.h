@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,8 +1,8 @@
 #include "pretend/controllers/PtdCanvas.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "util/MathExtensions.h"
 #include "util/RectExtensions.h"
 

@@ -2,13 +2,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "pretend/controllers/CollisionData.h"
-#include "pretend/controllers/ColliderData.h"
-#include "pretend/controllers/ICollider.h"
+#include "platform/scene/Fields.h"
 #include "pretend/IDataProvider.h"
-#include "pretend/controllers/ParentAreaData.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/controllers/ColliderData.h"
+#include "pretend/controllers/CollisionData.h"
+#include "pretend/controllers/ICollider.h"
+#include "pretend/controllers/ParentAreaData.h"
 #include "pretend/controllers/RuntimeColliderData.h"
 
 namespace Pavrel::Pretend {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/StringExt.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/ComponentRef.h"
-#include "pretend/controllers/ICollider.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
+#include "pretend/controllers/ICollider.h"
 #include "util/RectExt.h"
 #include "util/RectExtensions.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "pretend/PtdComponentBase.h"
 
 namespace Pavrel::Pretend {

@@ -1,6 +1,6 @@
 #include "pretend/controllers/PtdDrawingController.h"
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/PtdObject.h"
 #include "util/RectExt.h"
 #include "util/RectExtensions.h"

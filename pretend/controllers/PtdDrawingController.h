@@ -1,6 +1,6 @@
 #pragma once
 #include "core/OrderedSet.h"
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "pretend/IComponentController.h"
 #include "pretend/controllers/PtdCanvas.h"
 #include "pretend/controllers/PtdDrawer.h"

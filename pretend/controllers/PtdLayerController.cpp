@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/ComponentRef.h"
 #include "pretend/PtdObject.h"
 

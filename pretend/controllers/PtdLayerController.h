@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "core/InterfaceRef.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/IComponentController.h"
 #include "pretend/controllers/ILayerable.h"
 

@@ -1,7 +1,7 @@
 #include "pretend/controllers/RuntimeColliderData.h"
 
-#include "platform/Log.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "util/RectExtensions.h"
 
 namespace Pavrel::Pretend {

@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "pretend/controllers/AnchorType.h"
 #include "pretend/controllers/ColliderData.h"
 

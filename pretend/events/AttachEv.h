@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "pretend/PtdObject.h"
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/BaseSenderEv.h"
-#include "pretend/PtdObject.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Fields.h"
-#include "pretend/events/BaseSenderEv.h"
+#include "platform/scene/Fields.h"
 #include "pretend/controllers/OnCollideData.h"
+#include "pretend/events/BaseSenderEv.h"
 
 namespace Pavrel::Pretend {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "audio/SfxData.h"
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Math.h"
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/SenderEvents.h"
 #include "pretend/events/TweenableData.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/SfxData.h"
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/events/BaseSenderEv.h"
 
 namespace Pavrel::Pretend {

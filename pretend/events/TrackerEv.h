@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/events/BaseSenderEv.h"
 
 namespace Pavrel::Pretend {

@@ -1,6 +1,6 @@
 #include "pretend/save/GamePersisters.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/save/JsonDataSerializer.h"
 
 namespace Pavrel::Serialization {

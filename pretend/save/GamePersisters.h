@@ -4,8 +4,8 @@
 
 #include "core/ISystem.h"
 #include "core/InterfaceRef.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/IDataSerializer.h"
 #include "pretend/save/IPersister.h"
 

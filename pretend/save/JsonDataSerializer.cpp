@@ -1,7 +1,7 @@
 #include "pretend/save/JsonDataSerializer.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Serialization {
 

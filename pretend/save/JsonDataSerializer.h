@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "platform/Storage.h"
+#include "platform/storage/Storage.h"
 #include "pretend/save/IDataSerializer.h"
 
 namespace Pavrel::Serialization {

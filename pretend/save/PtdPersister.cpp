@@ -2,7 +2,7 @@
 
 #include "core/StringExt.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/save/IDataSerializer.h"
 #include "pretend/save/SaveKeys.h"
 

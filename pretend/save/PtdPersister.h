@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/IPersister.h"
 #include "pretend/save/PtdPersisterData.h"
 #include "pretend/save/SaveKeys.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/SaveObjectData.h"
 #include "pretend/save/SceneData.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/Fields.h"
-#include "pretend/events/BaseReceiverEv.h"
+#include "platform/scene/Fields.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseReceiverEv.h"
 
 namespace Pavrel::Serialization {
 class GamePersisters;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/KVData.h"
 
 namespace Pavrel::Pretend {

@@ -1,6 +1,6 @@
 #include "promo/crosspromo/BannerIcon.h"
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "util/MathExtensions.h"
 #include "util/RectExtensions.h"

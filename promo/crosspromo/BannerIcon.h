@@ -3,7 +3,7 @@
 #include <optional>
 #include <random>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "promo/crosspromo/CrossPromoIcon.h"
 #include "tween/CTweenChainer.h"
 #include "util/Timer.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "promo/crosspromo/CrossPromoPersister.h"
 #include "promo/crosspromo/IconFile.h"
 #include "tween/CTweenMove.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 #include "promo/crosspromo/BannerIcon.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "promo/crosspromo/Position.h"

@@ -1,7 +1,7 @@
 #include "promo/crosspromo/CrossPromoIcon.h"
 
-#include "platform/Pointer.h"
-#include "platform/Rect.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Rect.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "ui/GrownUpGate.h"
 #include "util/RectExtensions.h"

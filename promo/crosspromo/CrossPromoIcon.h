@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 
 namespace CrossPromo {
 

@@ -9,9 +9,9 @@
 #include "core/PavrelEngine.h"
 #include "core/PtdSystem.h"
 #include "platform/Engine.h"
-#include "platform/Http.h"
-#include "platform/Log.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/net/Http.h"
+#include "platform/support/Log.h"
 #include "pretend/save/GamePersisters.h"
 #include "promo/crosspromo/CrossPromoPersister.h"
 

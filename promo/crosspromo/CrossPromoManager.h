@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/ISystem.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Routine.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Routine.h"
 #include "promo/crosspromo/CrossPromoBanner.h"
 #include "promo/crosspromo/CrossPromoPopup.h"
 #include "promo/crosspromo/IconFile.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/save/IDataSerializer.h"
 
 namespace CrossPromo {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Routine.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Routine.h"
 #include "pretend/save/IPersister.h"
 #include "promo/crosspromo/CrossPromoPersisterData.h"
 

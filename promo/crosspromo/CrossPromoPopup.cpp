@@ -1,8 +1,8 @@
 #include "promo/crosspromo/CrossPromoPopup.h"
 
 #include "platform/Engine.h"
-#include "platform/Pointer.h"
-#include "platform/Rect.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Rect.h"
 #include "promo/crosspromo/CrossPromoPersister.h"
 #include "promo/crosspromo/IconFile.h"
 #include "tween/CTweenFade.h"

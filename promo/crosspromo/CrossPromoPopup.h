@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "promo/crosspromo/PopupIcon.h"
 #include "tween/ITween.h"

@@ -1,8 +1,8 @@
 #include "promo/crosspromo/IconFile.h"
 
-#include "platform/Png.h"
-#include "platform/Resources.h"
-#include "platform/Storage.h"
+#include "platform/assets/Resources.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Storage.h"
 
 namespace CrossPromo {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
 
 namespace Platform {
 class Storage;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/ISystem.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "promo/permission/PermissionData.h"
 
 namespace Pavrel::AppPermission {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "util/CapacityData.h"
 
 namespace Pavrel::AppPermission {

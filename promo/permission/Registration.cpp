@@ -1,6 +1,6 @@
 #include "promo/permission/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "promo/permission/AppPermissionController.h"
 
 namespace Pavrel::AppPermission {

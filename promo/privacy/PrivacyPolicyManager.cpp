@@ -2,9 +2,9 @@
 
 #include "core/PavrelEngine.h"
 #include "core/PtdSystem.h"
-#include "platform/Log.h"
-#include "platform/Pointer.h"
-#include "platform/Rect.h"
+#include "platform/input/Pointer.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "pretend/save/GamePersisters.h"
 #include "promo/privacy/PrivacyPolicyPersister.h"
 #include "ui/GrownUpGate.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/ISystem.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
 #include "tween/CTweenChainer.h"
 #include "util/Timer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/IPersister.h"
 #include "promo/privacy/PrivacyPolicyPersisterData.h"
 

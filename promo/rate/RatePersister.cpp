@@ -1,6 +1,6 @@
 #include "promo/rate/RatePersister.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/save/IDataSerializer.h"
 
 namespace RateGameSystem {

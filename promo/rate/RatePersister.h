@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "pretend/save/IPersister.h"
 #include "promo/rate/RatePersisterData.h"
 

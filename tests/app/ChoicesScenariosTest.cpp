@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 

@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/FrameStats.h"
-#include "platform/Capture.h"
-#include "platform/Node.h"
-#include "platform/Window.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Window.h"
 #include "tests/common/TestEngine.h"
 
 namespace {

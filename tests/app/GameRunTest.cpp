@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include "platform/Files.h"
-#include "platform/StorageLock.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/StorageLock.h"
 #include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Files.h"
+#include "platform/storage/Files.h"
 #include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
 

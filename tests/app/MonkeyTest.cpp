@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Registration.h"
-#include "platform/Input.h"
-#include "platform/SceneLibrary.h"
-#include "platform/Window.h"
+#include "platform/input/Input.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/SceneLibrary.h"
+#include "platform/window/Window.h"
 #include "tests/common/TestEngine.h"
 
 // Random taps, drags and key presses on every scene of the build list: the game

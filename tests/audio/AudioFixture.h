@@ -6,11 +6,11 @@
 #include "audio/CSound.h"
 #include "audio/Registration.h"
 #include "audio/SfxManager.h"
-#include "platform/Node.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/NullAudioOutput.h"
+#include "platform/scene/Node.h"
 #include "tests/common/TestEngine.h"
-#include "tests/platform/AudioTestKit.h"
+#include "tests/platform/audio/AudioTestKit.h"
 
 namespace AudioTesting {
 

@@ -10,7 +10,7 @@
 #include "core/Registration.h"
 #include "platform/audio/FileAudioOutput.h"
 #include "tests/common/TestEngine.h"
-#include "tests/platform/AudioTestKit.h"
+#include "tests/platform/audio/AudioTestKit.h"
 
 using namespace Pavrel::Audio;
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 
 namespace Testing {
 namespace {

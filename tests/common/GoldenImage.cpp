@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 
 namespace Testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Testing {
 

@@ -3,7 +3,7 @@
 
 #include "core/PavrelEngine.h"
 #include "core/SceneStarter.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "tests/common/TestEngine.h"
 #include "tests/core/Probes.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/PavrelEngine.h"
 #include "core/Registration.h"
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 
 namespace CoreTesting {
 

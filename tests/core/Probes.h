@@ -6,8 +6,8 @@
 #include "core/ISceneStarter.h"
 #include "core/ISystem.h"
 #include "core/PtdSystem.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 
 namespace CoreTesting {
 

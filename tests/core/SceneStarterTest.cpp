@@ -3,8 +3,8 @@
 
 #include "core/PavrelEngine.h"
 #include "core/SceneStarter.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "tests/common/TestEngine.h"
 #include "tests/core/Probes.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 #include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"
-#include "tests/platform/AudioTestKit.h"
+#include "tests/platform/audio/AudioTestKit.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/device/DesktopPermissionService.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 #include "tests/common/StrictPng.h"
 #include "tests/gallery/GalleryPlay.h"
 
@@ -102,7 +103,7 @@ TEST_F(Capture, DeviceModeSavesToThePicturesFolderUnderARandomName) {
 }
 
 TEST_F(Capture, DeviceModeWithoutPermissionAsksAndWritesNothing) {
-    m_permissions = Platform::PermissionService::OpenDesktop(m_pictures.Path() / "photos", true);
+    m_permissions = std::make_unique<Platform::DesktopPermissionService>(m_pictures.Path() / "photos", true);
     Platform::PermissionService::SetCurrent(m_permissions.get());
     LoadGallery("studio");
     TapNode("Canvas/Main/photo");

@@ -9,9 +9,11 @@
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/Registration.h"
 #include "gallery/views/InGameGalleryView.h"
-#include "platform/Files.h"
-#include "platform/Png.h"
-#include "platform/SceneFields.h"
+#include "platform/device/DesktopPermissionService.h"
+#include "platform/device/FolderPhotoLibrary.h"
+#include "platform/formats/Png.h"
+#include "platform/scene/SceneFields.h"
+#include "platform/storage/Files.h"
 #include "promo/permission/Registration.h"
 #include "ui/CGestureHandler.h"
 #include "ui/GateRegistration.h"
@@ -53,9 +55,9 @@ void GalleryPlay::SetUp() {
     Pavrel::InGameGallery::RegisterGalleryBehaviours();
     Platform::RegisterBehaviour<GalleryOpener>("GalleryOpener");
     ASSERT_TRUE(s_window);
-    m_permissions = Platform::PermissionService::OpenDesktop(m_pictures.Path(), false);
+    m_permissions = std::make_unique<Platform::DesktopPermissionService>(m_pictures.Path(), false);
     Platform::PermissionService::SetCurrent(m_permissions.get());
-    m_photos = Platform::PhotoLibrary::OpenFolder(m_pictures.Path());
+    m_photos = std::make_unique<Platform::FolderPhotoLibrary>(m_pictures.Path());
     Platform::PhotoLibrary::SetCurrent(m_photos.get());
 }
 
@@ -112,7 +114,7 @@ void GalleryPlay::FinishCaptures() {
     // a camera routine hands its picture on in the frame after the encode
     RunFrames(2);
     m_photos.reset();  // finishes the photo writes
-    m_photos = Platform::PhotoLibrary::OpenFolder(m_pictures.Path());
+    m_photos = std::make_unique<Platform::FolderPhotoLibrary>(m_pictures.Path());
     Platform::PhotoLibrary::SetCurrent(m_photos.get());
 }
 

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "gallery/InGameGalleryManager.h"
-#include "platform/Capture.h"
-#include "platform/Window.h"
 #include "platform/device/PermissionService.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Window.h"
 #include "tests/common/TestEngine.h"
 #include "tests/pretend/ScenePlay.h"
 

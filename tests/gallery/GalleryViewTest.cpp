@@ -5,8 +5,8 @@
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/views/InGameGalleryPic.h"
 #include "gallery/views/InGameGalleryView.h"
-#include "platform/Png.h"
-#include "platform/PointerRouter.h"
+#include "platform/formats/Png.h"
+#include "platform/input/PointerRouter.h"
 #include "tests/common/GoldenImage.h"
 #include "tests/gallery/GalleryPlay.h"
 
@@ -257,7 +257,7 @@ TEST_F(GalleryView, TheGalleryCoversTheMenuWhileShown) {
 }
 }  // namespace
 
-#include "platform/Random.h"
+#include "platform/support/Random.h"
 #include "ui/GrownUpGate.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/storage/Files.h"
+#include "platform/support/Log.h"
 #include "tests/game/GamePlay.h"
 
 namespace {

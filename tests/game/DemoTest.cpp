@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 #include "tests/common/GoldenImage.h"
 #include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"

@@ -1,7 +1,7 @@
 #include "tests/pretend/GroundProbes.h"
 
-#include "platform/Rect.h"
-#include "platform/SceneFields.h"
+#include "platform/scene/Rect.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/PtdObject.h"
 #include "tests/pretend/ObjectProbes.h"
 #include "tests/pretend/Probes.h"

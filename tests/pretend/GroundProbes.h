@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "pretend/PtdComponentBase.h"
 #include "pretend/controllers/IGravityable.h"
 #include "pretend/controllers/IGroundable.h"
 #include "pretend/controllers/IRespawnable.h"
-#include "pretend/PtdComponentBase.h"
 
 // Stand-ins for the gravity, ground and respawn components, as simple as the
 // controllers allow. They note their calls in PretendTesting::Calls() as

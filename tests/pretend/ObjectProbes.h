@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "pretend/events/BaseReceiverEv.h"
-#include "pretend/events/BaseSenderEv.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/IComponentController.h"
 #include "pretend/IDataProvider.h"
 #include "pretend/IUpdateableComponent.h"
-#include "pretend/controllers/ParentAreaData.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/PtdComponentBase.h"
 #include "pretend/PtdGameController.h"
+#include "pretend/controllers/ParentAreaData.h"
+#include "pretend/events/BaseReceiverEv.h"
+#include "pretend/events/BaseSenderEv.h"
 #include "pretend/events/ReceiverEvents.h"
 #include "pretend/events/SenderEvents.h"
 

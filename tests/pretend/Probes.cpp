@@ -1,7 +1,7 @@
 #include "tests/pretend/Probes.h"
 
 #include "app/Registration.h"
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 
 namespace PretendTesting {
 

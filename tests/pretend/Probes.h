@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "pretend/events/AttachEv.h"
-#include "pretend/save/IPersister.h"
 #include "pretend/events/ReceiverEvents.h"
 #include "pretend/events/SelectArrayEv.h"
 #include "pretend/events/SenderEvents.h"
 #include "pretend/events/TrackerEv.h"
+#include "pretend/save/IPersister.h"
 
 namespace PretendTesting {
 

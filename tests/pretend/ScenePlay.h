@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "pretend/PtdGameController.h"
 #include "pretend/PtdObject.h"
 #include "tests/common/TestEngine.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "tests/common/LoopbackServer.h"
 #include "tests/promo/PromoFixture.h"
 

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "platform/Log.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "tests/promo/PromoFixture.h"
 
 namespace PromoTesting {

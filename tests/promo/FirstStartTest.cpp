@@ -2,8 +2,8 @@
 // that does not resolve.
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
-#include "platform/StubHttp.h"
+#include "platform/net/StubHttp.h"
+#include "platform/support/Log.h"
 #include "tests/promo/PromoFixture.h"
 
 namespace PromoTesting {

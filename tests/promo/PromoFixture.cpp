@@ -6,8 +6,8 @@
 
 #include "app/Registration.h"
 #include "core/PavrelEngine.h"
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 
 namespace PromoTesting {
 namespace fs = std::filesystem;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/CurlHttp.h"
-#include "platform/Http.h"
-#include "platform/Node.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/net/Http.h"
+#include "platform/scene/Node.h"
 #include "promo/crosspromo/CrossPromoManager.h"
 #include "tests/common/TestEngine.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/PavrelEngine.h"
-#include "platform/Input.h"
-#include "platform/Rect.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Rect.h"
 #include "promo/rate/RateGameManager.h"
 #include "tests/promo/PromoFixture.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/scene/Node.h"
 #include "tests/common/TestEngine.h"
 #include "tween/Registration.h"
 #include "tween/TweenChainer.h"

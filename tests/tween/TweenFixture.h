@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
 #include "tween/ITween.h"
 
 namespace Testing {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "tests/common/TestEngine.h"
 #include "ui/CScrollable.h"
 

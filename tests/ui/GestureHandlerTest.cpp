@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Node.h"
 #include "tests/common/TestEngine.h"
 #include "ui/CGestureHandler.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
 #include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/Random.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Random.h"
 #include "tests/common/GateSolver.h"
 #include "tests/common/TestEngine.h"
 #include "ui/CGestureHandler.h"

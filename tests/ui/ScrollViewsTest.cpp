@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "tests/ui/UiScenePlay.h"
 #include "ui/UIScrollable.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "util/Arrangeable.h"
 #include "util/DoubleQueue.h"
 #include "util/ListExt.h"

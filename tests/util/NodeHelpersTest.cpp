@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Node.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "platform/assets/Resources.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "tests/common/TestEngine.h"
 #include "util/AnimatorExtensions.h"
 #include "util/EventTriggerExt.h"

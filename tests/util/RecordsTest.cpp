@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "util/CapacityData.h"
 #include "util/GridData.h"
 #include "util/ImageData.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "tests/common/TestEngine.h"
 #include "util/RectExt.h"
 #include "util/RectExtensions.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "util/ColorExt.h"
 #include "util/FloatExt.h"
 #include "util/StringHelpers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
 
 namespace Art {
 namespace {

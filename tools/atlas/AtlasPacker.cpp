@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 
 namespace fs = std::filesystem;
 using Platform::SheetRegion;

@@ -1,6 +1,6 @@
 #include "pretend/components/animation/PtdRotationMimic.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Pretend {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"

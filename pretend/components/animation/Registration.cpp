@@ -1,6 +1,6 @@
 #include "pretend/components/animation/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/components/animation/PtdRotationMimic.h"
 #include "pretend/components/animation/PtdTweensController.h"
 

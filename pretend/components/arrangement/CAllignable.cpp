@@ -1,6 +1,6 @@
 #include "pretend/components/arrangement/CAllignable.h"
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel::Pretend {

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "util/Timer.h"
 
 namespace Pavrel::Pretend {

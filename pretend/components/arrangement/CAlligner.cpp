@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,6 +1,6 @@
 #include "pretend/components/arrangement/CStacker.h"
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::Pretend {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 #include "pretend/components/arrangement/CAllignable.h"
 
 namespace Platform {

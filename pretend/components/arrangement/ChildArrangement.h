@@ -2,8 +2,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Node.h"
-#include "platform/Rect.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,6 +1,6 @@
 #include "pretend/components/arrangement/PtdActivator.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/PtdObject.h"
 #include "pretend/events/EventMatch.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentBase.h"
 #include "pretend/components/arrangement/CAlligner.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/SenderEvents.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentBase.h"
 #include "pretend/components/arrangement/CStacker.h"

@@ -1,7 +1,7 @@
 #include "pretend/components/choices/PtdArrayable.h"
 
 #include "core/StringExt.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"

@@ -1,6 +1,6 @@
 #include "pretend/components/choices/PtdSequential.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"
 

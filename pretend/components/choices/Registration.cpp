@@ -1,6 +1,6 @@
 #include "pretend/components/choices/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/components/arrangement/PtdActivator.h"
 #include "pretend/components/arrangement/PtdAllignable.h"
 #include "pretend/components/arrangement/PtdPuzzleable.h"

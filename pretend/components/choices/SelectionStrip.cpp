@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "platform/Engine.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "ui/CGestureHandler.h"

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "ui/CScrollable.h"

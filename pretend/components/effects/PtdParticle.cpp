@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "util/ImageExtensions.h"
 #include "util/MathExtensions.h"
 #include "util/RectExtensions.h"

@@ -2,9 +2,9 @@
 #include <optional>
 #include <random>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/components/effects/IParticle.h"
 #include "pretend/components/effects/ParticleRandom.h"
 #include "pretend/components/effects/PtdParticleController.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/components/effects/ParticleRandom.h"
 #include "pretend/components/effects/PtdConfetti.h"
 #include "pretend/components/effects/PtdDust.h"

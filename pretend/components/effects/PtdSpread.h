@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/components/effects/PtdParticle.h"
 #include "tween/CTweenMove.h"
 #include "tween/ITween.h"

@@ -1,6 +1,6 @@
 #include "pretend/components/effects/PtdTwinkle.h"
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "util/RectExtensions.h"
 
 namespace Pavrel::Pretend {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/components/effects/PtdParticle.h"
 
 namespace Pavrel::Pretend {

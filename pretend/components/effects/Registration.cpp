@@ -1,6 +1,6 @@
 #include "pretend/components/effects/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/components/effects/PtdConfetti.h"
 #include "pretend/components/effects/PtdDust.h"
 #include "pretend/components/effects/PtdParticleController.h"

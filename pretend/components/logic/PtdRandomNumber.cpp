@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"
 #include "util/MathExtensions.h"

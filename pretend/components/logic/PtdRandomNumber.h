@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/BaseSenderEv.h"

@@ -1,7 +1,7 @@
 #include "pretend/components/logic/PtdRecorderBase.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "pretend/components/logic/GameRecords.h"
 
 namespace Pavrel::Pretend {

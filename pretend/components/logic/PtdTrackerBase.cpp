@@ -1,7 +1,7 @@
 #include "pretend/components/logic/PtdTrackerBase.h"
 
-#include "platform/Log.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
+#include "platform/support/Log.h"
 #include "pretend/components/logic/GameRecords.h"
 #include "pretend/events/EventMatch.h"
 

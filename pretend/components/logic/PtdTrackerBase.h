@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 

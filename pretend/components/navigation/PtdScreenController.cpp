@@ -1,7 +1,7 @@
 #include "pretend/components/navigation/PtdScreenController.h"
 
 #include "platform/Engine.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "core/ISceneController.h"
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Parts.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Parts.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,6 +1,6 @@
 #include "pretend/components/navigation/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/components/navigation/PtdNavigatorScene.h"
 #include "pretend/components/navigation/PtdScreenController.h"
 #include "pretend/components/navigation/UrlButton.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Fields.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Fields.h"
 #include "tween/CTweenChainer.h"
 #include "ui/CGestureHandler.h"
 

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "platform/Sprite.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 
 namespace Platform {
 class Behaviour;

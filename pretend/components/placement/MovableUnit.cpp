@@ -1,6 +1,6 @@
 #include "pretend/components/placement/MovableUnit.h"
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "util/Pathwayable.h"
 
 namespace Pavrel::Pretend {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 #include "pretend/IDataProvider.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/controllers/ParentAreaData.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/components/placement/ClonePool.h"
 #include "pretend/events/ReceiverEvents.h"

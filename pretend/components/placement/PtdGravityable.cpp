@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/PtdObject.h"
 #include "util/RectExtensions.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "platform/Rect.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Math.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/components/arrangement/CStacker.h"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/ReceiverEvents.h"

@@ -1,6 +1,6 @@
 #include "pretend/components/placement/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/placement/PtdAttachable.h"
 #include "pretend/components/placement/PtdCloneable.h"

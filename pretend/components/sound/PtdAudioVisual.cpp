@@ -1,7 +1,7 @@
 #include "pretend/components/sound/PtdAudioVisual.h"
 
 #include "audio/SfxManager.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/sound/SfxManagerLookup.h"
 #include "pretend/events/EventMatch.h"

@@ -1,6 +1,6 @@
 #include "pretend/components/sound/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/components/sound/PtdAudio.h"
 #include "pretend/components/sound/PtdAudioVisual.h"
 #include "pretend/components/sound/PtdStopAllSfx.h"

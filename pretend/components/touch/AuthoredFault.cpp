@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Log.h"
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
+#include "platform/support/Log.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/components/touch/PtdDragSnapBack.h"
 
 namespace Pavrel::Pretend {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "audio/SfxData.h"
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/components/touch/PtdDragSnapBack.h"
 
 namespace Pavrel::Pretend {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/events/BaseReceiverEv.h"
 #include "pretend/events/BaseSenderEv.h"

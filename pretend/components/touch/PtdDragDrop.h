@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/components/touch/PtdDraggable.h"
 #include "tween/CTweenMove.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Fields.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Object.h"
 #include "pretend/components/touch/PtdDraggable.h"
 #include "pretend/events/BaseReceiverEv.h"
 

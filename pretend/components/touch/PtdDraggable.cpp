@@ -1,7 +1,7 @@
 #include "pretend/components/touch/PtdDraggable.h"
 
 #include "audio/SfxManager.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/IGameController.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/sound/SfxManagerLookup.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include "audio/SfxData.h"
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/components/visuals/ResizeableImage.h"
 #include "pretend/events/BaseSenderEv.h"

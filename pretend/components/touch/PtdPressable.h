@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 #include "pretend/PtdComponentActive.h"
 #include "pretend/components/visuals/ResizeableImage.h"
 #include "pretend/events/BaseSenderEv.h"

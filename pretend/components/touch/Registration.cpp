@@ -1,6 +1,6 @@
 #include "pretend/components/touch/Registration.h"
 
-#include "platform/SceneFields.h"
+#include "platform/scene/SceneFields.h"
 #include "pretend/PtdObject.h"
 #include "pretend/components/touch/PtdDragCol.h"
 #include "pretend/components/touch/PtdDragCounter.h"

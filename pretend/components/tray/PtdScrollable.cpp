@@ -1,6 +1,6 @@
 #include "pretend/components/tray/PtdScrollable.h"
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "ui/CGestureHandler.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 #include "pretend/IUpdateableComponent.h"
 #include "pretend/PtdComponentBase.h"
 #include "pretend/components/tray/ScrollableCell.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Object.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdObject.h"
 
 namespace Pavrel::Pretend {

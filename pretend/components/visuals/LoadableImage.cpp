@@ -1,6 +1,6 @@
 #include "pretend/components/visuals/LoadableImage.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "util/RectExtensions.h"
 
 namespace Pavrel::Pretend {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Fields.h"
-#include "platform/Math.h"
+#include "platform/scene/Fields.h"
+#include "platform/support/Math.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,7 +1,7 @@
 #include "pretend/components/visuals/PtdLayerable.h"
 
-#include "platform/Log.h"
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "pretend/PtdObject.h"
 #include "util/RectExtensions.h"
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "pretend/controllers/ILayerable.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentBase.h"
+#include "pretend/controllers/ILayerable.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,10 +1,10 @@
 #include "pretend/components/visuals/PtdRenderer.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Rect.h"
-#include "pretend/events/EventMatch.h"
+#include "platform/scene/Rect.h"
+#include "platform/support/Log.h"
 #include "pretend/PtdObject.h"
+#include "pretend/events/EventMatch.h"
 #include "ui/CGestureHandler.h"
 #include "util/RectExtensions.h"
 

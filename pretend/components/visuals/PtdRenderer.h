@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Math.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "pretend/events/BaseSenderEv.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
+#include "platform/support/Math.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseSenderEv.h"
 #include "pretend/events/ReceiverEvents.h"
 
 namespace Pavrel::Pretend {

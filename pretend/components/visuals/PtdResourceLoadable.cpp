@@ -1,9 +1,9 @@
 #include "pretend/components/visuals/PtdResourceLoadable.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
-#include "pretend/events/EventMatch.h"
+#include "platform/support/Log.h"
 #include "pretend/components/visuals/LoadableImage.h"
+#include "pretend/events/EventMatch.h"
 
 namespace Pavrel::Pretend {
 

@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "platform/Sprite.h"
-#include "pretend/events/BaseReceiverEv.h"
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseReceiverEv.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,8 +1,8 @@
 #include "pretend/components/visuals/PtdSpritesLoadable.h"
 
-#include "platform/Log.h"
-#include "pretend/events/EventMatch.h"
+#include "platform/support/Log.h"
 #include "pretend/components/visuals/LoadableImage.h"
+#include "pretend/events/EventMatch.h"
 
 namespace Pavrel::Pretend {
 

@@ -1,6 +1,6 @@
 #include "pretend/components/visuals/PtdTextable.h"
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/events/EventMatch.h"
 #include "util/TextExt.h"
 

@@ -2,11 +2,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Node.h"
-#include "platform/Object.h"
-#include "pretend/events/BaseSenderEv.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdComponentActive.h"
+#include "pretend/events/BaseSenderEv.h"
 #include "pretend/events/ReceiverEvents.h"
 
 namespace Pavrel::Pretend {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Object.h"
-#include "pretend/events/EventMatch.h"
+#include "platform/scene/Object.h"
 #include "pretend/PtdObject.h"
+#include "pretend/events/EventMatch.h"
 
 namespace Pavrel::Pretend {
 

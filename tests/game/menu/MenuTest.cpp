@@ -11,8 +11,8 @@
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/views/InGameGalleryPic.h"
 #include "gallery/views/InGameGalleryView.h"
-#include "platform/Png.h"
-#include "platform/Input.h"
+#include "platform/formats/Png.h"
+#include "platform/input/Input.h"
 #include "tests/game/GamePlay.h"
 
 using Pavrel::InGameGallery::InGameGalleryManager;

@@ -2,7 +2,7 @@
 
 #include "core/PavrelEngine.h"
 #include "game/NibboSystem.h"
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "tests/game/GamePlay.h"
 #include "ui/GrownUpGate.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/popsicle/NibboPopsicle.h"
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "tests/game/GamePlay.h"
 
 using Pavrel::Game::NibboPopsicle;

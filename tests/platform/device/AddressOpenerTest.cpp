@@ -5,9 +5,11 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/DesktopAddressOpener.h"
+#include "platform/device/LoggingAddressOpener.h"
+#include "platform/storage/Files.h"
+#include "platform/support/Log.h"
 #include "tests/common/TestEngine.h"
 
 namespace {
@@ -19,7 +21,7 @@ struct AddressCase {
 class AddressAllowed : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(AddressAllowed, OnlyWebAndStoreAddressesPass) {
-    const auto opener = Platform::AddressOpener::OpenLogging({"market", "itms-apps"});
+    const auto opener = std::make_unique<Platform::LoggingAddressOpener>(std::vector<std::string>{"market", "itms-apps"});
     EXPECT_EQ(opener->IsAllowed(GetParam().address), GetParam().allowed) << GetParam().address;
 }
 
@@ -37,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddressOpener, HeadlessOpeningOnlyLogsTheAddress) {
     Platform::Log::Clear();
-    const auto opener = Platform::AddressOpener::OpenLogging({});
+    const auto opener = std::make_unique<Platform::LoggingAddressOpener>(std::vector<std::string>{});
     EXPECT_TRUE(opener->Open("https://example.org/x"));
     EXPECT_TRUE(Platform::Log::Contains(Platform::LogLevel::Info, "open address https://example.org/x"));
     EXPECT_FALSE(opener->Open("file:///etc/passwd"));
@@ -57,7 +59,7 @@ TEST(AddressOpener, DesktopOpenerHandsTheAddressOverAsOneArgument) {
                << ".tmp'\nmv '" << record.string() << ".tmp' '" << record.string() << "'\n";
     }
     ::chmod(program.c_str(), 0755);
-    const auto opener = Platform::AddressOpener::OpenDesktop({}, program.string());
+    const auto opener = std::make_unique<Platform::DesktopAddressOpener>(std::vector<std::string>{}, program.string());
     const std::string hostile =
         "https://example.org/?q=$(touch${IFS}" + (folder.Path() / "pwned").string() + ");`id`|&>x";
     ASSERT_TRUE(opener->Open(hostile));
@@ -70,7 +72,7 @@ TEST(AddressOpener, DesktopOpenerHandsTheAddressOverAsOneArgument) {
 
 TEST(AddressOpener, AMissingOpenerProgramIsAWarningNotACrash) {
     Platform::Log::Clear();
-    const auto opener = Platform::AddressOpener::OpenDesktop({}, "/nonexistent/opener");
+    const auto opener = std::make_unique<Platform::DesktopAddressOpener>(std::vector<std::string>{}, "/nonexistent/opener");
     EXPECT_FALSE(opener->Open("https://example.org"));
     EXPECT_TRUE(Platform::Log::Contains(Platform::LogLevel::Warning, "cannot start /nonexistent/opener"));
 }

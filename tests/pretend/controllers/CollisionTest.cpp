@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "pretend/controllers/PtdCollider.h"
 #include "pretend/controllers/PtdGroundController.h"
 #include "tests/pretend/ScenePlay.h"

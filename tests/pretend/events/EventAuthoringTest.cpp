@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "tests/common/TestEngine.h"
 #include "tests/pretend/Probes.h"
 

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "platform/Storage.h"
+#include "platform/storage/Storage.h"
 #include "pretend/save/JsonDataSerializer.h"
 #include "pretend/save/PtdPersisterData.h"
 #include "tests/common/TestEngine.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Node.h"
+#include "platform/scene/Node.h"
 #include "pretend/save/GamePersisters.h"
 #include "pretend/save/PtdPersister.h"
 #include "tests/common/TestEngine.h"

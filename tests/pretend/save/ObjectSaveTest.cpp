@@ -3,8 +3,8 @@
 
 #include "core/PavrelEngine.h"
 #include "core/PtdSystem.h"
-#include "platform/Fields.h"
-#include "platform/Rect.h"
+#include "platform/scene/Fields.h"
+#include "platform/scene/Rect.h"
 #include "pretend/save/PtdPersister.h"
 #include "pretend/save/PtdPersisterData.h"
 #include "pretend/save/SaveKeys.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/Log.h"
-#include "platform/Png.h"
-#include "platform/Resources.h"
+#include "platform/assets/Resources.h"
+#include "platform/formats/Png.h"
+#include "platform/support/Log.h"
 #include "tests/common/TestEngine.h"
 #include "tools/atlas/AtlasPacker.h"
 

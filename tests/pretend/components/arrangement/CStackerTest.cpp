@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Node.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "pretend/components/arrangement/CStacker.h"
 
 using Pavrel::Pretend::CStacker;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Rect.h"
+#include "platform/scene/Rect.h"
 #include "tests/pretend/ScenePlay.h"
 
 using namespace Pavrel::Pretend;

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
-#include "platform/Png.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
 #include "tests/common/GoldenImage.h"
 #include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngine.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "tests/pretend/ScenePlay.h"
 
 using nlohmann::json;

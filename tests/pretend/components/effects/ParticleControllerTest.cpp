@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "tests/pretend/ScenePlay.h"
 
 using Platform::LogLevel;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/support/Random.h"
 #include "pretend/components/logic/PtdCounter.h"
 #include "tests/pretend/ScenePlay.h"
 

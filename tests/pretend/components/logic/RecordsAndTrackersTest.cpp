@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fields.h"
-#include "platform/Storage.h"
+#include "platform/scene/Fields.h"
+#include "platform/storage/Storage.h"
 #include "pretend/save/PtdPersister.h"
 #include "pretend/save/PtdPersisterData.h"
 #include "tests/pretend/ScenePlay.h"

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
-#include "platform/Random.h"
 #include "platform/device/AddressOpener.h"
+#include "platform/device/LoggingAddressOpener.h"
+#include "platform/support/Random.h"
 #include "tests/common/GateSolver.h"
 #include "tests/pretend/ScenePlay.h"
 #include "ui/GateRegistration.h"
@@ -50,7 +51,7 @@ protected:
         Platform::Random::Seed(std::nullopt);
     }
     // headless: opening only logs, for the store scheme the game is configured with
-    std::unique_ptr<Platform::AddressOpener> m_opener = Platform::AddressOpener::OpenLogging({"market"});
+    std::unique_ptr<Platform::AddressOpener> m_opener = std::make_unique<Platform::LoggingAddressOpener>(std::vector<std::string>{"market"});
     void TapAt(const Platform::Node& node) {
         const Platform::Vec3 p = node.GetRect().Position();
         Tap({p.x, p.y});

@@ -5,11 +5,11 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/PavrelEngine.h"
-#include "platform/SceneFields.h"
 #include "platform/audio/FileAudioOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/NullAudioOutput.h"
-#include "tests/platform/AudioTestKit.h"
+#include "platform/scene/SceneFields.h"
+#include "tests/platform/audio/AudioTestKit.h"
 #include "tests/pretend/ScenePlay.h"
 #include "tests/pretend/components/sound/MusicSystem.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/PtdSystem.h"
-#include "platform/Fields.h"
+#include "platform/scene/Fields.h"
 
 namespace PretendTesting {
 

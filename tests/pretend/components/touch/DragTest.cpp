@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/WindowInput.h"
+#include "platform/input/WindowInput.h"
 #include "tests/pretend/components/touch/TouchPlay.h"
 
 using Platform::Vec2;

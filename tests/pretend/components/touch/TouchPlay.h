@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/Math.h"
+#include "platform/input/Input.h"
+#include "platform/support/Math.h"
 #include "tests/pretend/ScenePlay.h"
 
 namespace PretendTesting {

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace Platform {
+
+// Scripted input: pointer presses, moves and releases at screen positions and
+// key presses, each given to the engine at the start of a numbered frame
+// (frames count from 1, up to kMaxFrame). The file is a JSON array of entries such as
+//   { "frame": 10, "down": [270, 480] }   { "frame": 12, "move": [300, 480], "pointer": 1 }
+//   { "frame": 14, "up": [300, 480] }     { "frame": 20, "key": "escape" }
+// Keys: "a".."z", "0".."9", "space", "escape", "back".
+class InputScript {
+public:
+    // the last frame an entry may name: an hour of play at 60 frames a second, so
+    // that no script holds a run open for longer
+    static constexpr uint64_t kMaxFrame = 216000;
+
+    struct Entry {
+        uint64_t frame = 0;
+        std::variant<RawPointer, Key> input;
+    };
+
+    // None, with error lines naming the file and the entry, when the file cannot
+    // be read or is not an array; faulty entries are skipped with an error line.
+    static std::optional<InputScript> Load(const std::filesystem::path& file);
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& fileName);
+
+    // Pushes the entries of `frame` (and any earlier ones not yet given).
+    void Feed(Input& input, uint64_t frame);
+    bool Finished() const { return m_next >= m_entries.size(); }
+    const std::vector<Entry>& Entries() const { return m_entries; }
+
+private:
+    std::vector<Entry> m_entries;
+    size_t m_next = 0;
+};
+
+}  // namespace Platform

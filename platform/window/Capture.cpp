@@ -1,0 +1,129 @@
+#include "platform/window/Capture.h"
+
+#include "platform/Engine.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Storage.h"
+#include "platform/support/Log.h"
+
+namespace Platform {
+namespace {
+ScreenCapture* g_current = nullptr;
+}
+
+void FrameRowToRgb(const FramePixels& frame, int y, uint8_t* rgb) {
+    const size_t w = size_t(frame.width), h = size_t(frame.height);
+    const int r = frame.order == FramePixels::Order::Bgra ? 2 : 0, b = 2 - r;
+    const uint8_t* in = frame.pixels.data() + (frame.bottomUp ? h - 1 - size_t(y) : size_t(y)) * w * 4;
+    for (size_t x = 0; x < w; ++x, in += 4, rgb += 3) {
+        rgb[0] = in[r];
+        rgb[1] = in[1];
+        rgb[2] = in[b];
+    }
+}
+
+void FrameToRgb(const FramePixels& frame, uint8_t* rgb) {
+    for (int y = 0; y < frame.height; ++y) FrameRowToRgb(frame, y, rgb + size_t(y) * size_t(frame.width) * 3);
+}
+
+std::vector<uint8_t> EncodeFramePng(const FramePixels& frame) {
+    return EncodePngRows(frame.width, frame.height, PngPixels::Rgb,
+                         [&](int y, uint8_t* row) { FrameRowToRgb(frame, y, row); });
+}
+
+ScreenCapture::ScreenCapture(Engine& engine, IFrameSource& source)
+    : m_engine(engine), m_source(source), m_self(std::make_shared<ScreenCapture*>(this)) {
+    g_current = this;
+}
+
+ScreenCapture::~ScreenCapture() {
+    *m_self = nullptr;
+    if (g_current == this) g_current = nullptr;
+    m_worker.WaitIdle();
+}
+
+ScreenCapture* ScreenCapture::Current() { return g_current; }
+
+void ScreenCapture::CapturePng(PngDone done) { Add({{}, std::move(done), {}}); }
+
+void ScreenCapture::CaptureToFile(std::filesystem::path file, FileDone done) {
+    Add({std::move(file), {}, std::move(done)});
+}
+
+void ScreenCapture::CaptureNow(std::filesystem::path file, FileDone done) {
+    m_requests.push_back({std::move(file), {}, std::move(done)});
+    ReadRequested();
+}
+
+void ScreenCapture::Add(Request request) {
+    m_requests.push_back(std::move(request));
+    if (!m_readScheduled) {
+        m_readScheduled = true;
+        WatchEndOfFrame(&ScreenCapture::ReadRequested);
+    }
+}
+
+void ScreenCapture::WatchEndOfFrame(void (ScreenCapture::*step)()) {
+    m_engine.AtEndOfFrame([self = std::weak_ptr(m_self), step] {
+        if (auto p = self.lock(); p && *p) ((*p)->*step)();
+    });
+}
+
+// End of the frame the requests were made in: one readback serves them all.
+void ScreenCapture::ReadRequested() {
+    m_readScheduled = false;
+    if (m_requests.empty()) return;
+    FramePixels frame;
+    if (!m_spare.empty()) {
+        frame.pixels = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
+    m_engine.DrawForReadBack();
+    const bool read = m_source.ReadFrame(frame);
+    std::vector<Request> requests;
+    requests.swap(m_requests);
+    if (!read) Log::Error("screen capture: the frame could not be read back");
+
+    m_worker.Post([read, frame = std::move(frame), requests = std::move(requests), this]() mutable {
+        std::vector<uint8_t> png;
+        if (read) png = EncodeFramePng(frame);
+        std::vector<bool> written(requests.size(), false);
+        for (size_t i = 0; i < requests.size(); ++i)
+            if (!png.empty() && !requests[i].file.empty()) {
+                const std::filesystem::path& f = requests[i].file;
+                written[i] = Storage(f.parent_path().empty() ? "." : f.parent_path())
+                                 .WriteBytes(f.filename().string(), png.data(), png.size());
+            }
+        // The completion runs on the main thread while this service lives (see ~ScreenCapture).
+        return [this, png = std::move(png), written = std::move(written), requests = std::move(requests),
+                buffer = std::move(frame.pixels)]() mutable {
+            m_spare.push_back(std::move(buffer));
+            for (size_t i = 0; i < requests.size(); ++i) {
+                if (requests[i].png) requests[i].png(png);
+                if (requests[i].written) requests[i].written(written[i]);
+            }
+        };
+    });
+    if (!m_pollScheduled) {
+        m_pollScheduled = true;
+        WatchEndOfFrame(&ScreenCapture::PollCompleted);
+    }
+}
+
+// Encodes finish in the background; their completions are picked up at the end
+// of each frame until none is left.
+void ScreenCapture::PollCompleted() {
+    m_pollScheduled = false;
+    m_worker.DeliverCompleted();
+    if (m_worker.InFlight() > 0) {
+        m_pollScheduled = true;
+        WatchEndOfFrame(&ScreenCapture::PollCompleted);
+    }
+}
+
+void ScreenCapture::Finish() {
+    if (!m_requests.empty()) ReadRequested();
+    m_worker.WaitIdle();
+    m_worker.DeliverCompleted();
+}
+
+}  // namespace Platform

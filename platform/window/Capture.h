@@ -1,0 +1,93 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/jobs/WorkerThread.h"
+
+namespace Platform {
+
+class Engine;
+
+// A drawn frame as the display hands it back, in the display's own layout so
+// that the main thread only copies: 8-bit channels in one of two orders, rows
+// top first or bottom first, no padding.
+struct FramePixels {
+    enum class Order : uint8_t { Bgra, Rgba };
+    int width = 0;
+    int height = 0;
+    Order order = Order::Bgra;
+    bool bottomUp = false;
+    std::vector<uint8_t> pixels;
+};
+
+// Reads the frame drawn last, before it is presented.
+class IFrameSource {
+public:
+    virtual ~IFrameSource() = default;
+    // Fills `out` (reusing its buffer); false when nothing could be read.
+    virtual bool ReadFrame(FramePixels& out) = 0;
+};
+
+// Screen captures. A request made during a frame reads that frame back once it
+// has been drawn (on the main thread, a plain copy); the PNG is encoded and
+// written by a background thread, and the completion runs back on the main
+// thread at the end of a later frame.
+class ScreenCapture {
+public:
+    // PNG bytes of the whole screen (24-bit RGB); empty when the capture failed.
+    using PngDone = std::function<void(std::vector<uint8_t> png)>;
+    using FileDone = std::function<void(bool written)>;
+
+    ScreenCapture(Engine& engine, IFrameSource& source);
+    ScreenCapture(const ScreenCapture&) = delete;
+    ScreenCapture& operator=(const ScreenCapture&) = delete;
+    // Waits for the encodes in flight; their completions do not run.
+    ~ScreenCapture();
+
+    // The capture service of the running game; none in runs that draw nothing.
+    static ScreenCapture* Current();
+
+    void CapturePng(PngDone done);
+    // Writes the PNG to `file` (whole, atomically; folders are created).
+    void CaptureToFile(std::filesystem::path file, FileDone done = {});
+    // Reads the frame that was drawn last at once (it must not have been presented yet).
+    void CaptureNow(std::filesystem::path file, FileDone done = {});
+    // Blocks until every capture has been encoded and runs the completions (before quitting).
+    void Finish();
+    // Captures asked for and not yet completed.
+    size_t Pending() const { return m_requests.size() + m_worker.InFlight(); }
+
+private:
+    struct Request {
+        std::filesystem::path file;
+        PngDone png;
+        FileDone written;
+    };
+    void Add(Request request);
+    void ReadRequested();
+    void PollCompleted();
+    void WatchEndOfFrame(void (ScreenCapture::*step)());
+
+    Engine& m_engine;
+    IFrameSource& m_source;
+    std::vector<Request> m_requests;
+    // frame buffers handed back by finished encodes, so a readback never allocates
+    std::vector<std::vector<uint8_t>> m_spare;
+    bool m_readScheduled = false;
+    bool m_pollScheduled = false;
+    // lets end-of-frame work outlive this service harmlessly
+    std::shared_ptr<ScreenCapture*> m_self;
+    WorkerThread m_worker;
+};
+
+// Row `y` of a frame (top first) as RGB8, the capture's file layout; `rgb` holds width x 3.
+void FrameRowToRgb(const FramePixels& frame, int y, uint8_t* rgb);
+// A frame as RGB8 rows top first; `rgb` holds width x height x 3.
+void FrameToRgb(const FramePixels& frame, uint8_t* rgb);
+// A frame as a PNG of its RGB8 pixels, converted row by row as it is compressed.
+std::vector<uint8_t> EncodeFramePng(const FramePixels& frame);
+
+}  // namespace Platform

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Node.h"
+#include "platform/window/Capture.h"
+#include "platform/window/Window.h"
+#include "tests/common/TestEngine.h"
+
+namespace Testing {
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rgba& c);
+// Every channel within `tolerance` of the other's.
+bool Near(const Rgba& a, const Rgba& b, int tolerance = 3);
+
+// A child image of `size` units at `at` (from the parent's centre); no sprite
+// name draws a plain rectangle of the colour.
+Platform::Node& AddImage(Platform::Node& parent, const std::string& name, const std::string& sprite,
+                         Platform::Vec2 at, Platform::Vec2 size, Platform::Color color = {1, 1, 1, 1});
+
+// An engine drawing into one offscreen window shared by the tests of a suite,
+// with a screen of 270 x 480 pixels and a canvas authored at 540 x 960.
+class RenderTest : public EngineTest {
+protected:
+    static constexpr int kWidth = 270;
+    static constexpr int kHeight = 480;
+
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // A root canvas that scales 540 x 960 units to the screen; units are
+    // measured from its centre.
+    Platform::Node& Canvas();
+    // Draws a frame and reads it back.
+    void Draw();
+    // The pixel at screen column x, row y counted from the top.
+    Rgba At(int x, int y) const;
+    // The drawn frame as RGBA8 rows top first.
+    std::vector<uint8_t> FrameRgba() const;
+
+    static std::unique_ptr<Platform::Window> s_window;
+    std::unique_ptr<Platform::SceneRenderer> m_renderer;
+    Platform::FramePixels m_frame;
+};
+
+}  // namespace Testing

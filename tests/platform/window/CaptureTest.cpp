@@ -1,0 +1,172 @@
+#include <fstream>
+#include <thread>
+
+#include "platform/formats/Base64.h"
+#include "platform/formats/Png.h"
+#include "platform/storage/Files.h"
+#include "platform/window/Capture.h"
+#include "tests/common/StrictPng.h"
+#include "tests/platform/render/RenderFixture.h"
+#include "tests/render/RenderFixture.h"
+
+using namespace Platform;
+using Testing::AddImage;
+
+namespace {
+// frames (a millisecond apart) a capture may take to come back; far more than it needs
+constexpr int kPatience = 5000;
+
+// A 2 x 2 frame stored bottom row first in BGRA order, counting its reads.
+class FakeSource : public IFrameSource {
+public:
+    bool ReadFrame(FramePixels& out) override {
+        ++reads;
+        if (fail) return false;
+        out.width = 2;
+        out.height = 2;
+        out.order = FramePixels::Order::Bgra;
+        out.bottomUp = true;
+        // bottom row: blue, green; top row: red, white
+        out.pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+        return true;
+    }
+    int reads = 0;
+    bool fail = false;
+};
+
+class Captures : public Testing::RenderTest {
+protected:
+    void RunUntil(const bool& done) {
+        for (int i = 0; i < kPatience && !done; ++i) {
+            RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+using FakeCaptures = Testing::EngineTest;
+}  // namespace
+
+TEST_F(Captures, WritesTheDrawnFrameAfterItIsDrawnAndCompletesOnTheMainThread) {
+    AddImage(Canvas(), "red", "ui/white", {}, {200, 200}, {1, 0, 0, 1});
+    ScreenCapture capture(*m_engine, *s_window);
+    EXPECT_EQ(ScreenCapture::Current(), &capture);
+    const auto file = m_storage.Path() / "shots" / "one.png";
+    bool done = false, written = false;
+    std::thread::id where;
+    capture.CaptureToFile(file, [&](bool ok) {
+        done = true;
+        written = ok;
+        where = std::this_thread::get_id();
+    });
+    EXPECT_EQ(capture.Pending(), 1u);
+    RunFrames(1);
+    EXPECT_FALSE(done) << "completions come back at the end of a later frame";
+    RunUntil(done);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(where, std::this_thread::get_id());
+    EXPECT_EQ(capture.Pending(), 0u);
+
+    const auto bytes = ReadFileBytes(file);
+    ASSERT_TRUE(bytes) << file;
+    EXPECT_TRUE(Testing::ReadsStrictly(*bytes));
+    const auto png = DecodePng(bytes->data(), bytes->size());
+    ASSERT_TRUE(png);
+    Draw();
+    EXPECT_EQ(png->width, kWidth);
+    EXPECT_EQ(png->height, kHeight);
+    EXPECT_EQ(png->rgba, FrameRgba()) << "the file holds exactly what was drawn";
+}
+
+TEST_F(Captures, ReadbackIsRightAfterSdlsOwnReadsOfPartOfTheScreen) {
+    AddImage(Canvas(), "red", "ui/white", {100, 0}, {100, 100}, {1, 0, 0, 1});
+    m_renderer->DrawFrame(*m_engine);
+    Uint32 strip[7] = {};
+    const SDL_Rect part{0, 0, 7, 1};
+    SDL_RenderReadPixels(s_window->Renderer(), &part, SDL_PIXELFORMAT_ARGB8888, strip, sizeof strip);
+    Draw();
+    EXPECT_PRED3(Testing::Near, At(135 + 50, 240), (Testing::Rgba{255, 0, 0, 255}), 3);
+    EXPECT_PRED3(Testing::Near, At(135, 240), (Testing::Rgba{0, 0, 0, 255}), 3);
+}
+
+TEST_F(Captures, PngBytesSurviveBase64) {
+    Canvas();
+    ScreenCapture capture(*m_engine, *s_window);
+    std::vector<uint8_t> png;
+    bool done = false;
+    capture.CapturePng([&](std::vector<uint8_t> bytes) {
+        png = std::move(bytes);
+        done = true;
+    });
+    RunUntil(done);
+    ASSERT_FALSE(png.empty());
+    const std::string text = Base64Encode(png);
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(Base64Decode(text), png);
+}
+
+TEST_F(FakeCaptures, RequestsOfOneFrameShareOneReadback) {
+    StartEngine();
+    FakeSource source;
+    ScreenCapture capture(*m_engine, source);
+    std::vector<uint8_t> a, b;
+    capture.CapturePng([&](std::vector<uint8_t> png) { a = std::move(png); });
+    capture.CapturePng([&](std::vector<uint8_t> png) { b = std::move(png); });
+    RunFrames(1);
+    capture.Finish();
+    EXPECT_EQ(source.reads, 1);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    const auto png = DecodePng(a.data(), a.size());
+    ASSERT_TRUE(png);
+    // rows come out top first, channels in RGBA order
+    const std::vector<uint8_t> expected = {255, 0, 0,   255, 255, 255, 255, 255,
+                                           0,   0, 255, 255, 0,   255, 0,   255};
+    EXPECT_EQ(png->rgba, expected);
+}
+
+TEST_F(FakeCaptures, AFrameThatCannotBeReadFailsEveryRequest) {
+    StartEngine();
+    FakeSource source;
+    source.fail = true;
+    ScreenCapture capture(*m_engine, source);
+    bool pngDone = false, fileDone = false, written = true;
+    capture.CapturePng([&](std::vector<uint8_t> png) { pngDone = png.empty(); });
+    capture.CaptureToFile(m_storage.Path() / "x.png", [&](bool ok) {
+        fileDone = true;
+        written = ok;
+    });
+    RunFrames(1);
+    capture.Finish();
+    EXPECT_TRUE(pngDone);
+    EXPECT_TRUE(fileDone);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(std::filesystem::exists(m_storage.Path() / "x.png"));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "the frame could not be read back"));
+}
+
+TEST_F(FakeCaptures, AnUnwritableFileIsReportedAndNothingCrashes) {
+    StartEngine();
+    FakeSource source;
+    ScreenCapture capture(*m_engine, source);
+    // a file where the folder should be
+    std::ofstream(m_storage.Path() / "blocker") << "x";
+    bool written = true;
+    capture.CaptureNow(m_storage.Path() / "blocker" / "shot.png", [&](bool ok) { written = ok; });
+    capture.Finish();
+    EXPECT_FALSE(written);
+}
+
+TEST_F(FakeCaptures, ServiceGoneBeforeItsCaptureCompletesIsHarmless) {
+    StartEngine();
+    FakeSource source;
+    bool called = false;
+    {
+        ScreenCapture capture(*m_engine, source);
+        capture.CapturePng([&](std::vector<uint8_t>) { called = true; });
+        RunFrames(1);
+    }
+    RunFrames(3);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(ScreenCapture::Current(), nullptr);
+}
