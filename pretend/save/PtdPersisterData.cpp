@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Log.h"
+#include "platform/support/Log.h"
 #include "pretend/save/SaveKeys.h"
 
 namespace Pavrel::Pretend {
