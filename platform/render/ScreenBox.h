@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/Math.h"
+#include "platform/support/Math.h"
 
 namespace Platform {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Registration.h"
-#include "platform/Input.h"
-#include "platform/Node.h"
-#include "platform/Window.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Node.h"
+#include "platform/window/Window.h"
 #include "platform/render/SceneRenderer.h"
 #include "tests/common/TestEngine.h"
 
