@@ -7,7 +7,6 @@
 #include "platform/window/Capture.h"
 #include "tests/common/StrictPng.h"
 #include "tests/platform/render/RenderFixture.h"
-#include "tests/render/RenderFixture.h"
 
 using namespace Platform;
 using Testing::AddImage;
