@@ -8,7 +8,13 @@ namespace Pavrel::Core {
 void PavrelEngine::Awake() {
     Platform::Engine& engine = Platform::Engine::Current();
     if (s_instance) {
-        engine.Destroy(GetNode());
+        // One beside the live root, or above it, would take the live systems with its node.
+        if (&s_instance->GetNode() == &GetNode() || GetNode().IsAncestorOf(s_instance->GetNode())) {
+            Platform::Log::Error("engine root " + GetNode().Path() + ": a second PavrelEngine is refused");
+            engine.Destroy(*this);
+        } else {
+            engine.Destroy(GetNode());
+        }
         return;
     }
     s_instance = this;

@@ -85,3 +85,28 @@ TEST_F(EngineRoot, GoesWithItsEngine) {
     StopEngine();
     EXPECT_EQ(PavrelEngine::Instance(), nullptr);
 }
+
+namespace {
+// An engine root node carrying the engine twice.
+class EngineRootTwice : public Testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CoreTesting::RegisterProbes();
+        Calls().clear();
+        StartEngine(TestData("core"));
+        ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("core/scenes/twice.json")));
+    }
+};
+}  // namespace
+
+TEST_F(EngineRootTwice, RefusesTheSecondAndKeepsTheFirstWithItsSystems) {
+    RunFrames(2);
+    EXPECT_TRUE(LogHas(LogLevel::Error, "engine root EngineRoot: a second PavrelEngine is refused"));
+    PavrelEngine* live = PavrelEngine::Instance();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetNode().ChildCount(), 2u);
+    EXPECT_EQ(live->GetNode().GetBehaviours<PavrelEngine>().size(), 1u);
+    EXPECT_EQ(CountCalls("first.init"), 1);
+    EXPECT_EQ(CountCalls("late.update"), 2);
+}
