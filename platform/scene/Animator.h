@@ -9,6 +9,7 @@
 namespace Platform {
 
 enum class AnimatorParamType : int32_t { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+PLATFORM_ENUM_NAMES(AnimatorParamType, "", "Float", "", "Int", "Bool", "", "", "", "", "Trigger")
 
 struct AnimatorParam {
     std::string name;

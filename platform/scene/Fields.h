@@ -40,11 +40,23 @@ void ForEachField(F&& f) {
     std::apply([&](const auto&... field) { (f(field), ...); }, T::Fields());
 }
 
-// Member names of an enumeration whose values run 0, 1, 2, ..., declared beside it:
+// Member names of an enumeration by number from 0, declared beside it; a number
+// that is no member has the empty name:
 //   PLATFORM_ENUM_NAMES(EventScope, "Internal", "Global", "Sibling")
-// Scene files may then name a member instead of giving its number.
+// Scene files may then name a member instead of giving its number. Every
+// enumeration read from a file declares them.
 template <class E>
 concept HasEnumNames = std::is_enum_v<E> && requires(E e) { PlatformEnumNames(e); };
+
+// The member numbered `raw`, when there is one: the one conversion of a number
+// read from a file into an enumeration.
+template <HasEnumNames E>
+bool EnumFromNumber(int64_t raw, E& v) {
+    const auto names = PlatformEnumNames(E{});
+    if (raw < 0 || raw >= int64_t(names.size()) || names[size_t(raw)].empty()) return false;
+    v = E(raw);
+    return true;
+}
 
 // Maps originals to their clones while a subtree is copied, so that references
 // inside the subtree point into the copy.
@@ -167,12 +179,11 @@ bool ReadValue(JsonReader& r, T& v) {
         r.Note("number out of range");
     return true;
 }
-template <class E>
-    requires std::is_enum_v<E>
+template <HasEnumNames E>
 bool ReadValue(JsonReader& r, E& v) {
-    std::underlying_type_t<E> raw{};
+    int64_t raw = -1;
     if (!ReadValue(r, raw)) return false;
-    v = E(raw);
+    if (!EnumFromNumber(raw, v)) r.Note("number out of range");
     return true;
 }
 bool ReadValue(JsonReader& r, Vec2& v);

@@ -91,26 +91,24 @@ bool LoadValue(const nlohmann::json& j, T& v, LoadContext& ctx) {
     return true;
 }
 
-template <class E>
-    requires std::is_enum_v<E>
+template <HasEnumNames E>
 bool LoadValue(const nlohmann::json& j, E& v, LoadContext& ctx) {
-    if constexpr (HasEnumNames<E>) {
-        if (j.is_string()) {
-            const auto names = PlatformEnumNames(E{});
-            const std::string& s = j.get_ref<const std::string&>();
-            for (size_t i = 0; i < names.size(); ++i)
-                if (names[i] == s) {
-                    v = E(i);
-                    return true;
-                }
-            ctx.Error("\"" + s + "\" is not a member name");
-            return false;
-        }
+    const auto names = PlatformEnumNames(E{});
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (!names[i].empty() && names[i] == s) {
+                v = E(i);
+                return true;
+            }
+        ctx.Error("\"" + s + "\" is not a member name");
+        return false;
     }
-    std::underlying_type_t<E> raw{};
+    int64_t raw = 0;
     if (!LoadValue(j, raw, ctx)) return false;
-    v = E(raw);
-    return true;
+    if (EnumFromNumber(raw, v)) return true;
+    ctx.Error(std::to_string(raw) + " is not a member number");
+    return false;
 }
 
 template <class T>

@@ -125,6 +125,34 @@ TEST_F(SceneLoad, MistypedNamesTypesAndHugeNumbersAreErrorLines) {
     EXPECT_EQ(RecorderAt("Root/after")->m_number, 2);
 }
 
+// An enumeration given by number or name: only a member is taken; anything else
+// is an error line and the field keeps its default.
+struct EnumCase {
+    const char* value;
+    Testing::Mood mood;
+    bool error;
+};
+class EnumValue : public SceneLoad, public ::testing::WithParamInterface<EnumCase> {};
+
+TEST_P(EnumValue, IsAMemberOrAnErrorLine) {
+    const auto file = m_storage.Path() / "enum.json";
+    std::ofstream(file) << R"({"scene": "enum", "nodes": [{"name": "Root", "behaviours": [)"
+                        << R"({"type": "Recorder", "m_label": "kept", "m_mood": )" << GetParam().value << "}]}]}";
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(file));
+    EXPECT_EQ(RecorderAt("Root")->m_mood, GetParam().mood);
+    EXPECT_EQ(RecorderAt("Root")->m_label, "kept");
+    EXPECT_EQ(LogHas(LogLevel::Error, "enum.json: Root: Recorder.m_mood: "), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, EnumValue,
+                         ::testing::Values(EnumCase{"2", Testing::Mood::Sleepy, false},
+                                           EnumCase{"\"Busy\"", Testing::Mood::Busy, false},
+                                           EnumCase{"-1", Testing::Mood::Calm, true},
+                                           EnumCase{"3", Testing::Mood::Calm, true},
+                                           EnumCase{"2147483648", Testing::Mood::Calm, true},
+                                           EnumCase{"\"\"", Testing::Mood::Calm, true},
+                                           EnumCase{"1.5", Testing::Mood::Calm, true}));
+
 TEST_F(SceneLoad, ALabelIsCutToItsLengthAndFontSizeBounds) {
     ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/scenes/hostile.json")));
     const TextLabel& label = *m_engine->ActiveScene().Find("Root/long")->text;
