@@ -6,12 +6,6 @@
 
 namespace Pavrel::Pretend {
 
-namespace {
-// units above the area's top edge where confetti starts at the least, and below
-// its bottom edge where it has left
-constexpr int32_t kMargin = 30;
-}  // namespace
-
 void PtdConfetti::InitParticle(PtdParticleController& controller, Platform::Rect& area) {
     PtdParticle::InitParticle(controller, area);
     m_alphaInc = 1.0f;
@@ -20,9 +14,9 @@ void PtdConfetti::InitParticle(PtdParticleController& controller, Platform::Rect
 }
 
 void PtdConfetti::ResetParticle() {
-    const int32_t height = int32_t(std::nearbyint(RectExtensions::Height(*m_area)));
-    const float x = float(RandomSigned(RandomRange(0, int32_t(HalfWidth()))));
-    const float y = HalfHeight() + float(RandomRange(kMargin, height));
+    const int32_t height = Units(std::nearbyint(RectExtensions::Height(*m_area)));
+    const float x = float(RandomSigned(RandomRange(0, HalfWidth())));
+    const float y = float(HalfHeight()) + float(RandomRange(kMargin, height));
     RectExtensions::SetPos(*m_rect, {x, y});
     m_speedY = float(RandomIn(m_speedYRange));
     m_speedR = float(RandomSigned(RandomRange(100, 200)));

@@ -12,8 +12,8 @@ void PtdDust::InitParticle(PtdParticleController& controller, Platform::Rect& ar
 }
 
 void PtdDust::ResetParticle() {
-    const int32_t halfW = int32_t(HalfWidth());
-    const int32_t halfH = int32_t(HalfHeight());
+    const int32_t halfW = HalfWidth();
+    const int32_t halfH = HalfHeight();
     const float x = float(RandomRange(-halfW, halfW));
     const float y = float(RandomRange(-halfH, halfH));
     RectExtensions::SetPos(*m_rect, {x, y});

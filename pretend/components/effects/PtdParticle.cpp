@@ -1,5 +1,6 @@
 #include "pretend/components/effects/PtdParticle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Node.h"
@@ -88,8 +89,12 @@ void PtdParticle::SetSpeed(Range defaultRangeSpeedX, Range defaultRangeSpeedY) {
         m_controller->m_speedYRange.IsDefault() ? defaultRangeSpeedY : m_controller->m_speedYRange;
 }
 
-float PtdParticle::HalfWidth() const { return std::nearbyint(RectExtensions::Width(*m_area) * 0.5f); }
-float PtdParticle::HalfHeight() const { return std::nearbyint(RectExtensions::Height(*m_area) * 0.5f); }
+int32_t PtdParticle::Units(float v) {
+    return std::isnan(v) ? 0 : int32_t(std::clamp(v, -kMaxUnits, kMaxUnits));
+}
+
+int32_t PtdParticle::HalfWidth() const { return Units(std::nearbyint(RectExtensions::Width(*m_area) * 0.5f)); }
+int32_t PtdParticle::HalfHeight() const { return Units(std::nearbyint(RectExtensions::Height(*m_area) * 0.5f)); }
 
 float PtdParticle::Alpha() const { return m_image->image ? ImageExtensions::Alpha(*m_image->image) : 0.0f; }
 

@@ -42,6 +42,8 @@ public:
     PLATFORM_NO_FIELDS()
 
 protected:
+    static constexpr float kMaxUnits = 16777216.0f;
+
     virtual void UpdateMove(float /*dt*/) {}
     virtual void UpdateShow(float dt);
     virtual void UpdateHide(float dt);
@@ -57,9 +59,12 @@ protected:
     int32_t RandomIn(Range range) { return RandomRange(range.min, range.max); }
     // value, negated with probability one half
     int32_t RandomSigned(int32_t value) { return ParticleRandom::Signed(m_rand, value); }
+    // `v` in whole units, the fraction dropped and kept within ±kMaxUnits: an
+    // area beyond that, or not a number, has sides no integer holds.
+    static int32_t Units(float v);
     // Half the area's side rounded to the nearest integer, halves to even.
-    float HalfWidth() const;
-    float HalfHeight() const;
+    int32_t HalfWidth() const;
+    int32_t HalfHeight() const;
     // Seconds left before the next show or hide.
     void StartTimer(float seconds) { m_timer.emplace(seconds); }
     float Alpha() const;

@@ -76,11 +76,9 @@ bool PtdParticleController::CheckAuthoring() const {
         if (!m_sprites[i]) return fault("m_sprites", "entry " + std::to_string(i) + " names no sprite");
     if (m_total <= 0 || m_total > kMaxTotal)
         return fault("m_total", std::to_string(m_total) + " is outside 1.." + std::to_string(kMaxTotal));
-    if (!m_colors.empty() && m_colors.size() != m_sprites.size())
-        return fault("m_colors", std::to_string(m_colors.size()) + " colours for " +
-                                     std::to_string(m_sprites.size()) + " sprites");
-    const Platform::Vec2 size = m_area->GetRect().Size();
-    if (!(size.x > 0.0f && size.y > 0.0f)) return fault("m_area", m_area->Path() + " has no extent");
+    if (m_type == ParticleType::Confetti && !(m_area->GetRect().Size().y >= float(PtdConfetti::kMargin)))
+        return fault("m_area", "confetti needs an area at least " + std::to_string(PtdConfetti::kMargin) +
+                                   " units tall, " + m_area->Path() + " is not");
     const int32_t last = int32_t(m_sprites.size()) - 1;
     for (size_t i = 0; i < m_limitSpriteSelectionEvs.size(); ++i) {
         const LimitSpriteSelectionEv& limit = m_limitSpriteSelectionEvs[i];

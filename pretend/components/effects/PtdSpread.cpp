@@ -30,8 +30,8 @@ float PtdSpread::GetRandomTarget(int32_t range1, int32_t range2) {
 
 void PtdSpread::ResetParticle() {
     RectExtensions::SetPos(*m_rect, Platform::Vec2{0.0f, 0.0f});
-    const int32_t hH = int32_t(RectExtensions::Height(*m_area) * 0.5f);
-    const int32_t hW = int32_t(RectExtensions::Width(*m_area) * 0.5f);
+    const int32_t hH = Units(RectExtensions::Height(*m_area) * 0.5f);
+    const int32_t hW = Units(RectExtensions::Width(*m_area) * 0.5f);
     // x is measured against the half height and y against the half width
     if (ParticleRandom::Coin(m_rand)) {
         m_targetX = GetRandomTarget(hH + kBeyond, hH + 2 * kBeyond);

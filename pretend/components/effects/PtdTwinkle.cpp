@@ -17,8 +17,8 @@ void PtdTwinkle::InitParticle(PtdParticleController& controller, Platform::Rect&
 
 void PtdTwinkle::ResetParticle() {
     // half sides truncated, not rounded
-    const int32_t halfH = int32_t(RectExtensions::Height(*m_area) * 0.5f);
-    const int32_t halfW = int32_t(RectExtensions::Width(*m_area) * 0.5f);
+    const int32_t halfH = Units(RectExtensions::Height(*m_area) * 0.5f);
+    const int32_t halfW = Units(RectExtensions::Width(*m_area) * 0.5f);
     m_posY = float(RandomSigned(RandomRange(0, halfH)));
     m_posX = float(RandomSigned(RandomRange(0, halfW)));
     RectExtensions::SetPos(*m_rect, Platform::Vec2{m_posX, m_posY});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -38,13 +39,16 @@ json Controller(const std::string& node, const json& over) {
     return c;
 }
 
+json Area(const char* name, float w, float h) { return {{"name", name}, {"rect", {{"sizeDelta", {w, h}}}}}; }
+
 json Scene(const FaultCase& fault) {
     json tpl = {{"name", "tpl"}, {"rect", {{"sizeDelta", {20, 20}}}}};
     if (fault.templateHasImage) tpl["image"] = {{"sprite", "effects/splash_drop"}};
     json fx = {{"name", "fx"},
                {"rect", {{"sizeDelta", {200, 200}}}},
                {"behaviours", {{{"type", "PtdObject"}}, Controller("fx", json::parse(fault.fields))}},
-               {"children", {tpl, {{"name", "flat"}, {"rect", {{"sizeDelta", {0, 40}}}}}}}};
+               {"children",
+                {tpl, Area("flat", 0, 0), Area("low", 200, 29), Area("vast", 1e30f, 1e30f)}}};
     json ok = {{"name", "ok"},
                {"rect", {{"sizeDelta", {200, 200}}}},
                {"behaviours", {{{"type", "PtdObject"}}, Controller("ok", json::object())}},
@@ -101,15 +105,50 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NoSprites", R"({"m_sprites": []})", "m_sprites", "no sprites"},
                       FaultCase{"NoParticles", R"({"m_total": 0})", "m_total", "outside 1..4096"},
                       FaultCase{"TooManyParticles", R"({"m_total": 4097})", "m_total", "outside 1..4096"},
-                      FaultCase{"ColoursForOtherSprites", R"({"m_colors": [[1, 0, 0, 1]]})", "m_colors",
-                                "1 colours for 2 sprites"},
                       FaultCase{"LimitBeyondTheSprites",
                                 R"({"m_limitSpriteSelectionEvs": [{"m_limitStart": 1, "m_limitEnd": 2}]})",
                                 "m_limitSpriteSelectionEvs[0]", "not inside the sprites 0..1"},
-                      FaultCase{"AreaWithoutExtent", R"({"m_area": "Canvas/Main/fx/flat"})", "m_area",
-                                "has no extent"},
+                      FaultCase{"ConfettiAreaTooLow", R"({"m_type": "Confetti", "m_area": "Canvas/Main/fx/low"})",
+                                "m_area", "at least 30 units tall"},
                       FaultCase{"NoMotionForTheType", R"({"m_type": "Circular"})", "m_template",
                                 "needs a template that carries one"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Authoring the controller takes: fewer colours than sprites (the first ones are
+// coloured), an area of no size where the type reads none, and an area beyond
+// what an integer holds.
+class SoundController : public PretendTesting::ScenePlay, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SoundController, PlaysWithoutAnErrorLine) {
+    const auto file = m_storage.Path() / "fault.json";
+    std::ofstream(file) << Scene(GetParam()).dump();
+    StartEngine();
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(file));
+    RunFrames(1);
+    EXPECT_FALSE(LogHas(Platform::LogLevel::Error, "Canvas/Main/fx"));
+    Comp<PretendTesting::ProbeComponent>("sender").Send(Pavrel::Pretend::BaseSenderEv("sender", "go"));
+    RunFrames(30);
+    const Platform::Node& fx = *m_engine->ActiveScene().Find("Canvas/Main/fx");
+    EXPECT_TRUE(fx.ActiveSelf()) << "the effect runs";
+    for (size_t i = 0; i < fx.ChildCount(); ++i) {
+        const Platform::Vec2 at = fx.Child(i)->GetRect().AnchoredPosition();
+        // within what an integer holds
+        EXPECT_TRUE(std::abs(at.x) < 0x1p31f && std::abs(at.y) < 0x1p31f) << fx.Child(i)->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Particles, SoundController,
+    ::testing::Values(FaultCase{"FewerColoursThanSprites", R"({"m_colors": [[1, 0, 0, 1]]})", "", ""},
+                      FaultCase{"SplashInNoArea", R"({"m_area": "Canvas/Main/fx/flat"})", "", ""},
+                      FaultCase{"DustInNoArea", R"({"m_type": "Dust", "m_area": "Canvas/Main/fx/flat"})", "", ""},
+                      FaultCase{"DustInAVastArea", R"({"m_type": "Dust", "m_area": "Canvas/Main/fx/vast"})", "", ""},
+                      FaultCase{"TwinkleInAVastArea", R"({"m_type": "Twinkle", "m_area": "Canvas/Main/fx/vast"})",
+                                "", ""},
+                      FaultCase{"ConfettiInAVastArea", R"({"m_type": "Confetti", "m_area": "Canvas/Main/fx/vast"})",
+                                "", ""},
+                      FaultCase{"SpreadInAVastArea", R"({"m_type": "Spread", "m_area": "Canvas/Main/fx/vast"})",
+                                "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
