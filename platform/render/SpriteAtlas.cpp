@@ -1,5 +1,6 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Files.h"
@@ -10,15 +11,23 @@ using nlohmann::json;
 
 // the largest page side an atlas may name; beyond it no renderer takes the texture
 constexpr int kMaxPageSide = 16384;
+// the largest side of a sprite's own (untrimmed) size: far beyond any picture,
+// and small enough that the drawing's sums of sheet numbers stay in range
+constexpr int kMaxSpriteSide = 1 << 20;
 
-bool Inside(int x, int y, int w, int h, int width, int height) {
-    return x >= 0 && y >= 0 && w > 0 && h > 0 && x <= width - w && y <= height - h;
+bool Inside(int64_t x, int64_t y, int64_t w, int64_t h, int64_t width, int64_t height) {
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= width && y + h <= height;
 }
 
 int IntField(const json& j, const char* key) {
     const auto it = j.find(key);
     if (it == j.end() || !it->is_number_integer()) throw std::runtime_error(std::string("no whole number \"") + key + "\"");
-    return it->get<int>();
+    // unsigned first: a number beyond int64 is held unsigned
+    if (it->is_number_unsigned() && it->get<uint64_t>() > uint64_t(kMaxSpriteSide))
+        throw std::runtime_error(std::string("\"") + key + "\" is out of range");
+    const int64_t v = it->get<int64_t>();
+    if (v < -kMaxSpriteSide || v > kMaxSpriteSide) throw std::runtime_error(std::string("\"") + key + "\" is out of range");
+    return int(v);
 }
 }  // namespace
 
@@ -57,7 +66,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Read(const std::filesystem::path& indexF
             e.width = IntField(s, "width");
             e.height = IntField(s, "height");
             const SheetRegion& r = e.region;
-            if (e.page < 0 || size_t(e.page) >= atlas.pages.size() ||
+            if (e.page < 0 || size_t(e.page) >= atlas.pages.size() || !Inside(0, 0, e.width, e.height, kMaxSpriteSide, kMaxSpriteSide) ||
                 !Inside(r.x, r.y, r.w, r.h, atlas.pages[size_t(e.page)].width, atlas.pages[size_t(e.page)].height) ||
                 !Inside(r.trimX, r.trimY, r.w, r.h, e.width, e.height))
                 throw std::runtime_error("sprite \"" + name + "\" lies outside its page or its own size");

@@ -72,3 +72,47 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"RadialFromBottom", FillMethod::Radial360, 0.3f, 2, 0, false},
                       FillCase{"RadialMostly", FillMethod::Radial360, 0.85f, 3, -20, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#include <fstream>
+
+#include "platform/render/SpriteAtlas.h"
+#include "tests/common/TestEngine.h"
+
+namespace {
+// One sprite's number at the ends of int32 (or beyond): the index is refused
+// with a reason, never read into numbers the drawing would overflow with.
+struct AtlasNumber {
+    const char* key;
+    const char* value;
+};
+void PrintTo(const AtlasNumber& c, std::ostream* out) { *out << c.key << " " << c.value; }
+class AtlasIndexNumbers : public ::testing::TestWithParam<AtlasNumber> {};
+
+TEST_P(AtlasIndexNumbers, AtTheEndsOfTheirRangeAreRefused) {
+    Testing::TempFolder dir;
+    const auto file = dir.Path() / "ui.json";
+    auto write = [&](const std::string& key, const std::string& value) {
+        std::string sprite = R"({"page": 0, "x": 2, "y": 2, "w": 8, "h": 8, "trimX": 1, "trimY": 1, "width": 10, "height": 10})";
+        if (!key.empty()) {
+            const size_t at = sprite.find("\"" + key + "\": ") + key.size() + 4;
+            sprite.replace(at, sprite.find_first_of(",}", at) - at, value);
+        }
+        std::ofstream(file) << R"({"pages": [{"file": "ui_0.png", "width": 64, "height": 64}], "sprites": {"a": )"
+                            << sprite << "}}";
+    };
+    std::string error;
+    write("", "");
+    ASSERT_TRUE(SpriteAtlas::Read(file, error)) << error;
+    write(GetParam().key, GetParam().value);
+    EXPECT_FALSE(SpriteAtlas::Read(file, error));
+    EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Atlas, AtlasIndexNumbers,
+    ::testing::Values(AtlasNumber{"x", "2147483647"}, AtlasNumber{"x", "-2147483648"}, AtlasNumber{"w", "2147483647"},
+                      AtlasNumber{"trimX", "-2147483648"}, AtlasNumber{"trimY", "2147483647"},
+                      AtlasNumber{"width", "-2147483648"}, AtlasNumber{"width", "2147483647"},
+                      AtlasNumber{"height", "2147483647"}, AtlasNumber{"page", "2147483647"},
+                      AtlasNumber{"h", "4294967304"}, AtlasNumber{"y", "18446744073709551615"}));
+}  // namespace
