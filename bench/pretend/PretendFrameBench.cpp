@@ -1,8 +1,9 @@
-// One frame pass of a pretend scene: 500 objects with 4 event-driven components
-// each (two switches, a collider, a save trigger), 100 of them running an endless
-// tween, and one broadcast event per frame that every component is offered.
-// Reports the time per frame, its share of a 60 Hz frame, and the allocations
-// per frame (counted by the replaced global operator new).
+// One frame pass of a pretend scene of N objects (the argument: 250 to 4,000)
+// with 4 event-driven components each (two switches, a collider, a save
+// trigger), one in five running an endless tween, and one broadcast event per
+// frame that every component is offered. Reports the time per frame and per
+// object (flat when the pass grows as its objects do), the share of a 60 Hz
+// frame, and the allocations per frame (counted by the replaced global operator new).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,8 +26,8 @@ namespace {
 
 using namespace Pavrel::Pretend;
 
-constexpr int kObjects = 500;
-constexpr int kTweening = 100;
+// one object in this many runs a tween
+constexpr int kTweenEvery = 5;
 constexpr float kFrame = 1.0f / 60.0f;
 
 ActivatorEv Activator(std::string id, bool flag) {
@@ -53,7 +54,7 @@ void AddObject(Platform::Node& main, int i) {
     saver.m_shouldSaveEvs = std::make_shared<BaseReceiverEv>();
     saver.m_shouldSaveEvs->m_type = EventScope::Global;
     saver.m_shouldSaveEvs->m_eventId = "save_now";
-    if (i < kTweening) {
+    if (i % kTweenEvery == 0) {
         auto& tween = node.AddBehaviour<Pavrel::Tween::TweenMove>();
         tween.m_tweenData.m_id = "tw_idle";
         tween.m_type = Pavrel::Tween::TargetType::Rect;
@@ -63,15 +64,16 @@ void AddObject(Platform::Node& main, int i) {
     }
 }
 
-// A started scene of kObjects objects, its tweens playing.
+// A started scene of `objects` objects, its tweens playing.
 class BenchScene {
 public:
-    BenchScene() : m_scene("pretend", 1080, 1920) {
+    explicit BenchScene(int objects) : m_scene("pretend", 1080, 1920) {
         Platform::Node& main = m_scene.Main();
-        for (int i = 0; i < kObjects; ++i) AddObject(main, i);
+        for (int i = 0; i < objects; ++i) AddObject(main, i);
         Engine().RunFrame(kFrame);
         game = m_scene.Game();
-        for (int i = 0; i < kTweening; ++i) game->GetObjectById("obj" + std::to_string(i))->Tweener().PlayExistingAll();
+        for (int i = 0; i < objects; i += kTweenEvery)
+            game->GetObjectById("obj" + std::to_string(i))->Tweener().PlayExistingAll();
         sender = main.Child(0)->GetBehaviour<PtdComponentActive>();
     }
 
@@ -86,6 +88,8 @@ public:
 };
 
 void Report(benchmark::State& state, size_t allocations) {
+    state.counters["ns/object"] = benchmark::Counter(double(state.range(0)) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                                               benchmark::Counter::kInvert);
     // share of a 60 Hz frame, percent: 100 * (seconds per frame) / (1 / 60 s)
     state.counters["budget_%"] = benchmark::Counter(1.0 / 6000.0, benchmark::Counter::kIsIterationInvariantRate |
                                                                       benchmark::Counter::kInvert);
@@ -95,7 +99,7 @@ void Report(benchmark::State& state, size_t allocations) {
 // The game controller's frame pass (controllers, objects with their tweens and
 // handlers) and one broadcast.
 void ScenePass(benchmark::State& state) {
-    BenchScene scene;
+    BenchScene scene(int(state.range(0)));
     const BaseSenderEv ev("bench", "tick");
     size_t allocations = 0;
     for (auto _ : state) {
@@ -106,11 +110,11 @@ void ScenePass(benchmark::State& state) {
     }
     Report(state, allocations);
 }
-BENCHMARK(ScenePass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScenePass)->Unit(benchmark::kMicrosecond)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 
 // The whole engine frame around it (input, behaviours, routines, no drawing).
 void EngineFrame(benchmark::State& state) {
-    BenchScene scene;
+    BenchScene scene(int(state.range(0)));
     const BaseSenderEv ev("bench", "tick");
     size_t allocations = 0;
     for (auto _ : state) {
@@ -121,7 +125,7 @@ void EngineFrame(benchmark::State& state) {
     }
     Report(state, allocations);
 }
-BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
 
 }  // namespace
 

@@ -9,9 +9,18 @@
 
 namespace Pavrel::Pretend {
 
-CollisionTask::CollisionTask(const OrderedSet<Collider>& targets, std::vector<Collider> checkedColliders,
-                             PtdObject& owner)
-    : m_checkedColliders(std::move(checkedColliders)), m_targets(targets), m_owner(&owner) {}
+void CollisionTask::Begin(PtdObject& owner) {
+    m_checkedColliders.clear();
+    m_targets.Clear();
+    m_owner = &owner;
+}
+
+void CollisionTask::AddCandidate(const Collider& candidate, bool near) {
+    if (near)
+        m_checkedColliders.insert(m_checkedColliders.begin(), candidate);
+    else
+        m_checkedColliders.push_back(candidate);
+}
 
 // Dropped colliders in set order, candidates in candidate order, dropped areas,
 // then candidate areas in list order; the dropped collider's triggers first.

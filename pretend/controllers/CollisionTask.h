@@ -16,8 +16,14 @@ class CollisionTask {
 public:
     using Collider = InterfaceRef<ICollider>;
 
-    // `targets`: the dropped object's colliders that are active at the drop.
-    CollisionTask(const OrderedSet<Collider>& targets, std::vector<Collider> checkedColliders, PtdObject& owner);
+    // Starts the check of a drop of `owner` afresh; a task is used for drop after
+    // drop, its lists keeping their room, so that a drop allocates nothing.
+    void Begin(PtdObject& owner);
+    // The dropped object's colliders that are active at the drop.
+    void AddTarget(const Collider& target) { m_targets.Add(target); }
+    const OrderedSet<Collider>& Targets() const { return m_targets; }
+    // Near candidates go to the front (the last found near one is tested first), far ones to the back.
+    void AddCandidate(const Collider& candidate, bool near);
 
     // The dropped collider of the first overlap that a trigger answered (its event
     // has been sent), or none. Owners in action are passed over.

@@ -18,33 +18,34 @@ void PtdCollisionController::RetainComponent(IComponent& comp) {
 }
 
 // Candidates stand in the dropped collider's column: horizontal overlap only,
-// whatever the heights. Near ones go to the front (so the last found near one is
-// tested first), far ones to the back in the order found.
+// whatever the heights; near ones are tested first.
 void PtdCollisionController::ProcessInteraction(PtdObject& obj) {
-    OrderedSet<CollisionTask::Collider> targets;
+    std::unique_ptr<CollisionTask> task;
+    if (m_spare.empty()) {
+        task = std::make_unique<CollisionTask>();
+    } else {
+        task = std::move(m_spare.back());
+        m_spare.pop_back();
+    }
+    task->Begin(obj);
     for (IComponent* comp : obj.ComponentSystem().Components)
         if (CollisionTask::Collider collider = ComponentRef<ICollider>(*comp); collider && collider->IsActive())
-            targets.Add(collider);
+            task->AddTarget(collider);
 
-    std::vector<CollisionTask::Collider> candidates;
     for (const CollisionTask::Collider& candidate : m_colliders) {
         const PtdObject* candidateOwner = candidate ? candidate->Owner() : nullptr;
         if (!candidateOwner) continue;
-        for (const CollisionTask::Collider& target : targets) {
+        for (const CollisionTask::Collider& target : task->Targets()) {
             const PtdObject* targetOwner = target->Owner();
             if (!targetOwner || StringExt::IsEqual(candidateOwner->ObjectId(), targetOwner->ObjectId())) continue;
             const Box a = RectExtensions::RectAgainstRoot(targetOwner->RootTransform());
             Box b = RectExtensions::RectAgainstRoot(candidateOwner->RootTransform());
             const float distance = Platform::Vec2{a.x - b.x, a.y - b.y}.Length();
             b.y = a.y;
-            if (!RectExt::Intersects(b, a)) continue;
-            if (distance < kNearDistance)
-                candidates.insert(candidates.begin(), candidate);
-            else
-                candidates.push_back(candidate);
+            if (RectExt::Intersects(b, a)) task->AddCandidate(candidate, distance < kNearDistance);
         }
     }
-    m_collisionTasks.push_back({std::make_unique<CollisionTask>(targets, std::move(candidates), obj)});
+    m_collisionTasks.push_back({std::move(task)});
 }
 
 void PtdCollisionController::OnProcessedComponent(IComponent& comp) {
@@ -74,6 +75,8 @@ void PtdCollisionController::UpdateController(float /*dt*/) {
 }
 
 void PtdCollisionController::RemoveDone() {
+    for (Pending& pending : m_collisionTasks)
+        if (pending.done) m_spare.push_back(std::move(pending.task));
     std::erase_if(m_collisionTasks, [](const Pending& pending) { return pending.done; });
 }
 

@@ -42,6 +42,8 @@ private:
 
     OrderedSet<CollisionTask::Collider> m_colliders;
     std::vector<Pending> m_collisionTasks;
+    // finished tasks, kept for the next drops
+    std::vector<std::unique_ptr<CollisionTask>> m_spare;
     IGameController& m_gameController;
     // set while UpdateController walks the tasks: removals then only mark
     bool m_walking = false;
