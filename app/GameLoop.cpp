@@ -158,7 +158,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
                 continue;
             }
         }
-        if (script) script->Feed(engine.GetInput(), engine.FrameCount() + 1);
+        if (script) script->Feed(engine.GetInput(), engine.FrameCount() + 1, engine.ScreenSize());
         const float dt = headless ? kFixedDt : float(std::clamp(start - last, 0.0, double(kMaxDt)));
         last = start;
         engine.RunFrame(dt);

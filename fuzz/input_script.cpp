@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!script) return 0;
     Platform::Input input;
     for (uint64_t frame = 1; !script->Finished() && frame <= Platform::InputScript::kMaxFrame; frame += 997)
-        script->Feed(input, frame);
+        script->Feed(input, frame, {540, 960});
     return 0;
 }

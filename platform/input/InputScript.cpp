@@ -20,6 +20,15 @@ std::optional<Key> KeyNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// A pair of finite numbers [x, y].
+std::optional<Vec2> ReadPair(const json& j) {
+    Vec2 v;
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number() ||
+        !NarrowToFloat(j[0].get<double>(), v.x) || !NarrowToFloat(j[1].get<double>(), v.y))
+        return std::nullopt;
+    return v;
+}
+
 // Reads one entry; the error text when it is not a sane one.
 std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
     if (!j.is_object()) {
@@ -40,9 +49,8 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
         const auto at = j.find(name);
         if (at == j.end()) continue;
         ++kinds;
-        Vec2 position;
-        if (!at->is_array() || at->size() != 2 || !(*at)[0].is_number() || !(*at)[1].is_number() ||
-            !NarrowToFloat((*at)[0].get<double>(), position.x) || !NarrowToFloat((*at)[1].get<double>(), position.y)) {
+        const std::optional<Vec2> position = ReadPair(*at);
+        if (!position) {
             error = std::string("\"") + name + "\" must be a screen position [x, y]";
             return std::nullopt;
         }
@@ -54,7 +62,7 @@ std::optional<InputScript::Entry> ReadEntry(const json& j, std::string& error) {
             }
             pointer = p->get<int>();
         }
-        entry.input = RawPointer{type, pointer, position};
+        entry.input = RawPointer{type, pointer, *position};
     }
     if (const auto key = j.find("key"); key != j.end()) {
         ++kinds;
@@ -83,12 +91,25 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file) 
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& fileName) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_array()) {
-        Log::Error("input script " + fileName + " must be a JSON array of entries");
+    const json file = json::parse(text, nullptr, false);
+    InputScript script;
+    const json* events = &file;
+    if (file.is_object()) {
+        const auto size = file.find("size");
+        script.m_size = size == file.end() ? std::nullopt : ReadPair(*size);
+        if (!script.m_size || script.m_size->x < 1 || script.m_size->y < 1) {
+            Log::Error("input script " + fileName + ": \"size\" must be the screen size [width, height] its positions are in");
+            return std::nullopt;
+        }
+        const auto list = file.find("events");
+        events = list == file.end() ? nullptr : &*list;
+    }
+    if (file.is_discarded() || !events || !events->is_array()) {
+        Log::Error("input script " + fileName +
+                   " must be a JSON array of entries, or an object of \"size\" and such an array of \"events\"");
         return std::nullopt;
     }
-    InputScript script;
+    const json& j = *events;
     for (size_t i = 0; i < j.size(); ++i) {
         std::string error;
         if (auto e = ReadEntry(j[i], error))
@@ -102,11 +123,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     return script;
 }
 
-void InputScript::Feed(Input& input, uint64_t frame) {
+void InputScript::Feed(Input& input, uint64_t frame, Vec2 screen) {
+    const Vec2 scale = m_size ? Vec2{screen.x / m_size->x, screen.y / m_size->y} : Vec2{1, 1};
     for (; m_next < m_entries.size() && m_entries[m_next].frame <= frame; ++m_next) {
         const Entry& e = m_entries[m_next];
         if (const auto* p = std::get_if<RawPointer>(&e.input))
-            input.PushPointer(*p);
+            input.PushPointer({p->type, p->pointerId, {p->position.x * scale.x, p->position.y * scale.y}});
         else
             input.PushKey(std::get<Key>(e.input));
     }

@@ -15,7 +15,10 @@ namespace Platform {
 // (frames count from 1, up to kMaxFrame). The file is a JSON array of entries such as
 //   { "frame": 10, "down": [270, 480] }   { "frame": 12, "move": [300, 480], "pointer": 1 }
 //   { "frame": 14, "up": [300, 480] }     { "frame": 20, "key": "escape" }
-// Keys: "a".."z", "0".."9", "space", "escape", "back".
+// Keys: "a".."z", "0".."9", "space", "escape", "back". Positions are pixels of
+// the run's screen; or the file names the screen size its positions are in,
+//   { "size": [540, 960], "events": [ ...entries... ] }
+// and they are scaled to the run's screen, each axis by its own factor.
 class InputScript {
 public:
     // the last frame an entry may name: an hour of play at 60 frames a second, so
@@ -32,13 +35,17 @@ public:
     static std::optional<InputScript> Load(const std::filesystem::path& file);
     static std::optional<InputScript> Parse(const std::string& text, const std::string& fileName);
 
-    // Pushes the entries of `frame` (and any earlier ones not yet given).
-    void Feed(Input& input, uint64_t frame);
+    // Pushes the entries of `frame` (and any earlier ones not yet given), their
+    // positions scaled to `screen` when the script names its size.
+    void Feed(Input& input, uint64_t frame, Vec2 screen);
+    // The screen size the positions are in; none for the run's own.
+    const std::optional<Vec2>& Size() const { return m_size; }
     bool Finished() const { return m_next >= m_entries.size(); }
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
     std::vector<Entry> m_entries;
+    std::optional<Vec2> m_size;
     size_t m_next = 0;
 };
 

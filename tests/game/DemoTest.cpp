@@ -19,10 +19,10 @@ using nlohmann::json;
 
 class Demo : public ::testing::Test {
 protected:
-    Testing::ProgramResult Play(const std::string& script) {
+    Testing::ProgramResult Play(const std::string& script, const std::string& options = "") {
         return Testing::RunProgram(std::string(PAVREL_GAME_BINARY) + " --headless --seed 7 --storage " +
                                    m_storage.Path().string() + " --script " + PAVREL_DEMO_DIR + "/" + script +
-                                   ".json --dump " + Dump().string());
+                                   ".json --dump " + Dump().string() + options);
     }
     std::filesystem::path Dump() const { return m_storage.Path() / "tree.json"; }
     json Tree() const { return json::parse(Platform::ReadFileText(Dump()).value_or("null"), nullptr, false); }
@@ -128,6 +128,26 @@ TEST_F(Demo, GalleryDeletesAPictureForGood) {
     EXPECT_TRUE(Pictures().empty());
     EXPECT_TRUE(GalleryIndex()["m_galleryImageData"].empty());
 }
+
+// The demos name the screen size they were written for, so they play alike on a
+// screen of twice that size: each ends where it ends at its own size, with its picture kept.
+class DemoAtAnySize : public Demo, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DemoAtAnySize, EndsInItsSceneWithItsPicture) {
+    ASSERT_EQ(Play(GetParam()).status, 0);
+    const json atItsSize = Tree()["scene"];
+    // a first start again
+    std::filesystem::remove_all(m_storage.Path());
+    std::filesystem::create_directories(m_storage.Path());
+    const auto run = Play(GetParam(), " --size 1080x1920");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_NE(atItsSize, "menu");
+    EXPECT_EQ(Tree()["scene"], atItsSize);
+    EXPECT_EQ(Pictures().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demos, DemoAtAnySize, ::testing::Values("popsicle", "scoop", "cake"));
 
 // Damaged save files of every kind: each is kept aside, the game starts from the
 // defaults and the child plays on.

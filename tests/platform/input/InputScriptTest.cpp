@@ -1,4 +1,5 @@
 #include "platform/input/InputScript.h"
+#include "platform/storage/Files.h"
 #include "tests/platform/input/InputBehaviours.h"
 #include "tests/platform/render/RenderFixture.h"
 
@@ -65,27 +66,45 @@ TEST(Script, EntriesAreGivenAtTheirFramesInFileOrder) {
 }
 
 namespace {
-class ScriptedPlay : public Testing::EngineTest {
+// The same play, written as a plain list of the run's pixels or for a named
+// screen size, run on a screen of `width` x `height`.
+struct PlayCase {
+    const char* name;
+    // the script's text from the plain list in the file
+    std::string (*script)(const std::string& list);
+    float width, height;
+    // how far the run's screen is from the one the positions were written for
+    float scale;
+};
+void PrintTo(const PlayCase& c, std::ostream* out) { *out << c.name; }
+
+class ScriptedPlay : public Testing::EngineTest, public ::testing::WithParamInterface<PlayCase> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         Testing::RegisterInputBehaviours();
         StartEngine();
+        m_engine->SetScreenSize({GetParam().width, GetParam().height});
         ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("platform/render/scenes/input.json")));
     }
     Node& At(std::string_view path) { return *m_engine->ActiveScene().Find(path); }
 };
+
+std::string Plain(const std::string& list) { return list; }
+std::string Sized(const std::string& list) { return R"({"size": [540, 960], "events": )" + list + "}"; }
 }  // namespace
 
 // On the 540 x 960 screen the canvas is half the reference size: the cherry
 // sits at screen (270, 680), the play button at (270, 280).
-TEST_F(ScriptedPlay, ADragMovesTheNodeAndATapReachesItsListener) {
-    auto script = InputScript::Load(TestData("platform/render/scripts/drag_and_tap.json"));
+TEST_P(ScriptedPlay, ADragMovesTheNodeAndATapReachesItsListener) {
+    const auto list = ReadFileText(TestData("platform/render/scripts/drag_and_tap.json"));
+    ASSERT_TRUE(list);
+    auto script = InputScript::Parse(GetParam().script(*list), "drag_and_tap.json");
     ASSERT_TRUE(script);
     const Vec3 start = At("Canvas/Cherry").GetRect().Position();
     bool escaped = false;
     for (uint64_t frame = 1; frame <= 20; ++frame) {
-        script->Feed(m_engine->GetInput(), frame);
+        script->Feed(m_engine->GetInput(), frame, m_engine->ScreenSize());
         m_engine->RunFrame(1.0f / 60.0f);
         escaped = escaped || m_engine->GetInput().GetKeyDown(Key::Escape);
     }
@@ -96,8 +115,24 @@ TEST_F(ScriptedPlay, ADragMovesTheNodeAndATapReachesItsListener) {
     // The pointer went 100 right and 100 down; its first move of 3 pixels stayed
     // inside the engine's drag threshold and is not followed.
     const Vec3 moved = At("Canvas/Cherry").GetRect().Position() - start;
-    EXPECT_NEAR(moved.x, 97, 0.01);
-    EXPECT_NEAR(moved.y, -100, 0.01);
+    EXPECT_NEAR(moved.x, 97 * GetParam().scale, 0.01);
+    EXPECT_NEAR(moved.y, -100 * GetParam().scale, 0.01);
     EXPECT_EQ(At("Canvas/Play").GetBehaviour<Testing::TapCounter>()->m_taps, 1);
     EXPECT_TRUE(escaped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptedPlay,
+                         ::testing::Values(PlayCase{"PlainListOnItsScreen", Plain, 540, 960, 1},
+                                           PlayCase{"SizedOnItsScreen", Sized, 540, 960, 1},
+                                           PlayCase{"SizedOnALargerScreen", Sized, 810, 1440, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Script, WithABadSizeOrNoEventsIsRefused) {
+    Log::SetEcho(false);
+    for (const char* text : {R"({"size": [0, 960], "events": []})", R"({"size": [540], "events": []})",
+                             R"({"events": []})", R"({"size": [540, 960]})", R"({"size": [540, 960], "events": 3})"}) {
+        Log::Clear();
+        EXPECT_FALSE(InputScript::Parse(text, "x.json")) << text;
+        EXPECT_TRUE(Log::Contains(LogLevel::Error, "input script x.json")) << text;
+    }
 }
