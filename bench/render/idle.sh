@@ -11,7 +11,7 @@ build="${1:-$(dirname "$0")/../../build}"
 size="${2:-540x960}"
 first="${3:-300}"
 last="${4:-900}"
-game="$build/app/pavrel_game"
+game="$build/app/sweet-treats"
 work="$(mktemp -d)"
 Xvfb -displayfd 3 -screen 0 1920x2000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
