@@ -7,7 +7,8 @@ namespace App {
 const char* const kUsage =
     "usage: sweet-treats [--headless] [--frames N] [--storage DIR] [--scene NAME | --scene-file PATH]\n"
     "                   [--size WxH] [--screenshot FILE] [--script FILE] [--audio-out FILE] [--dump FILE]\n"
-    "                   [--seed N] [--stats FILE] [--pictures DIR] [--deny-storage]";
+    "                   [--seed N] [--stats FILE] [--pictures DIR] [--deny-storage]\n"
+    "                   [--lang CODE]";
 
 namespace {
 bool ParseLong(const std::string& s, long& out) {
@@ -101,6 +102,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--pictures") {
             if (!value(v)) return std::nullopt;
             o.pictures = v;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
         } else if (a == "--deny-storage") {
             o.denyStorage = true;
         } else {

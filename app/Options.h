@@ -30,6 +30,8 @@ struct Options {
     std::filesystem::path pictures;
     // the storage permission is refused
     bool denyStorage = false;
+    // the language of the texts; empty: the desktop's
+    std::string lang;
 };
 
 // Parses the arguments; on a fault returns none with `error` set to one line.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameLoop.h"
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/PlatformServices.h"
 #include "app/ProcessEnd.h"
@@ -35,10 +36,11 @@ int Fail(const std::string& message) {
 }
 
 // The game from its first scene to its last saved file.
-int Play(const App::Options& options, const Platform::StorageLock& lock, const std::filesystem::path& storage,
-         App::ProcessEnd& end) {
+int Play(const App::Options& options, const std::string& language, const Platform::StorageLock& lock,
+         const std::filesystem::path& storage, App::ProcessEnd& end) {
     Platform::EngineOptions eo;
     eo.contentDir = ContentDir();
+    eo.language = language;
     eo.storageDir = storage;
     eo.screenSize = options.size;
     Platform::Engine engine(eo);
@@ -74,6 +76,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sweet-treats: %s\n%s\n", error.c_str(), App::kUsage);
         return 2;
     }
+    const auto languages = Platform::TextCatalog::Languages(ContentDir());
+    std::string language = App::LanguageFor(App::DesktopLocale(), languages);
+    if (!options->lang.empty()) {
+        const auto asked = App::LanguageOfOption(options->lang, languages, error);
+        if (!asked) return Fail(error);
+        language = *asked;
+    }
     App::RegisterAllBehaviours();
     Platform::Random::Seed(options->seed);
 
@@ -86,5 +95,5 @@ int main(int argc, char** argv) {
     if (!lock) return Fail(lockError);
     // What it keeps outlives the engine, whose systems finish their writes before Play returns.
     App::ProcessEnd end;
-    end.Exit(Play(*options, *lock, storage, end));
+    end.Exit(Play(*options, language, *lock, storage, end));
 }

@@ -30,10 +30,11 @@ Engine::Engine(EngineOptions options)
     : m_options(std::move(options)),
       m_storage(m_options.storageDir),
       m_resources(m_options.contentDir),
+      m_texts(m_options.contentDir, m_options.language),
       m_active(std::make_unique<Scene>("empty", -1, true)),
       m_persistent(std::make_unique<Scene>("persistent", -1, true)) {
     g_current = this;
-    m_library = std::make_unique<SceneLibrary>(m_options.contentDir, m_resources);
+    m_library = std::make_unique<SceneLibrary>(m_options.contentDir, m_resources, m_texts);
 }
 
 Engine::~Engine() {

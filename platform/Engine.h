@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/Resources.h"
+#include "platform/assets/TextCatalog.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
@@ -26,6 +27,8 @@ struct EngineOptions {
     std::filesystem::path contentDir;
     std::filesystem::path storageDir;
     Vec2 screenSize{540, 960};
+    // the catalog of content/lang the texts come from
+    std::string language = TextCatalog::kBase;
 };
 
 // Draws a frame of the live scenes; the window or offscreen backend provides it.
@@ -56,6 +59,7 @@ public:
     Resources& GetResources() { return m_resources; }
     Input& GetInput() { return m_input; }
     SceneLibrary& Library() { return *m_library; }
+    const TextCatalog& Texts() const { return m_texts; }
 
     // ---- frames ----
     // One frame: input, start calls, updates, routines, draw, end-of-frame work,
@@ -132,6 +136,7 @@ private:
     Storage m_storage;
     Resources m_resources;
     Input m_input;
+    TextCatalog m_texts;
     std::unique_ptr<SceneLibrary> m_library;
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_persistent;

@@ -11,8 +11,9 @@
 
 namespace Pavrel::UI {
 namespace {
-constexpr std::array<const char*, 10> kNumberWords{"zero", "one", "two",   "three", "four",
-                                                   "five", "six", "seven", "eight", "nine"};
+// the catalog's keys of the terms' words, from kMinTerm up
+constexpr std::array<const char*, 8> kTermKeys{"two", "three", "four", "five", "six", "seven", "eight", "nine"};
+static_assert(kTermKeys.size() == GrownUpGate::kMaxTerm - GrownUpGate::kMinTerm + 1);
 
 Platform::Ref<GrownUpGate> s_opened;
 
@@ -56,9 +57,11 @@ void GrownUpGate::Ask(std::string address) {
     const int a = RandomIn(kMinTerm, kMaxTerm);
     const int b = RandomIn(kMinTerm, kMaxTerm);
     m_answer = a + b;
-    if (m_question && m_question->text) {
-        m_question->text->text = std::string("Grown-ups only:\nwhat is ") + kNumberWords[size_t(a)] +
-                                 " plus " + kNumberWords[size_t(b)] + "?";
+    if (m_question && m_question->text && Platform::Engine::HasCurrent()) {
+        const Platform::TextCatalog& texts = Platform::Engine::Current().Texts();
+        m_question->text->text = texts.Text("grown_ups_only_what_is_a_plus_b",
+                                            {{"a", texts.Text(kTermKeys[size_t(a - kMinTerm)])},
+                                             {"b", texts.Text(kTermKeys[size_t(b - kMinTerm)])}});
         ++m_question->textVersion;
     }
     // the right sum and distinct wrong ones near it, in random order

@@ -78,7 +78,7 @@ RawFrame::~RawFrame() {
 void RawFrame::CollectTree(const Platform::Engine& engine) {
     if (TTF_WasInit() == 0) TTF_Init();
     const float scale = engine.ScreenSize().y / 1920.0f;
-    TTF_Font* font = TTF_OpenFont(Platform::TextCache::FontFile().c_str(), int(std::lround(52 * scale)));
+    TTF_Font* font = TTF_OpenFont(Platform::TextMeasure::FontFile().c_str(), int(std::lround(52 * scale)));
     RawPass pass;
     for (const Platform::Scene* s : {&engine.ActiveScene(), &engine.PersistentScene()})
         for (const auto& root : s->Roots())

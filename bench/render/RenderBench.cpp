@@ -81,14 +81,14 @@ void LabelFromGlyphs(benchmark::State& state) {
     node.text.emplace();
     node.text->fontSize = 40;
     node.text->text = "0123456789";
-    texts.Get(node, *node.text, 1.0f, 300.0f);
+    texts.Get(node, *node.text, 1.0f, {300.0f, 0.0f});
     std::vector<std::string> numbers;
     for (int i = 1000; i < 10000; ++i) numbers.push_back(std::to_string(i));
     size_t n = 0;
     for (auto _ : state) {
         // short strings: the assignment copies in place
         node.text->text = numbers[n++ % numbers.size()];
-        benchmark::DoNotOptimize(texts.Get(node, *node.text, 1.0f, 300.0f));
+        benchmark::DoNotOptimize(texts.Get(node, *node.text, 1.0f, {300.0f, 0.0f}));
     }
     state.counters["glyph renders"] = texts.GlyphRenders();
     state.counters["layouts/iter"] = double(texts.Layouts()) / double(state.iterations());
@@ -98,7 +98,7 @@ void LabelFromGlyphs(benchmark::State& state) {
 // and uploaded as a texture of its own whenever it changes.
 void LabelRasterised(benchmark::State& state) {
     TTF_Init();
-    TTF_Font* font = TTF_OpenFont(Platform::TextCache::FontFile().c_str(), 40);
+    TTF_Font* font = TTF_OpenFont(Platform::TextMeasure::FontFile().c_str(), 40);
     if (!font) {
         state.SkipWithError("no font");
         return;

@@ -302,7 +302,8 @@ ImageArea SceneRenderer::TextBlock(const Node& node, const TextLayout& t) const 
 const TextLayout* SceneRenderer::LayoutOf(const Node& node, const Affine& toScreen) {
     const float pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
     if (pixelsPerUnit <= 0.0f) return nullptr;
-    return m_texts.Get(node, *node.text, pixelsPerUnit, std::max(node.GetRect().Size().x, 0.0f));
+    const Vec2 size = node.GetRect().Size();
+    return m_texts.Get(node, *node.text, pixelsPerUnit, {std::max(size.x, 0.0f), std::max(size.y, 0.0f)});
 }
 
 void SceneRenderer::DrawText(const Node& node, const Affine& toScreen) {

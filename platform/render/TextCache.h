@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/TextMeasure.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Parts.h"
 
@@ -25,8 +26,9 @@ struct GlyphQuad {
     SDL_FPoint uv1{};
 };
 
-// A label laid out as glyph quads: lines broken at spaces to the wrap width and
-// aligned within the block, which is as wide as its widest line.
+// A label laid out as glyph quads: lines broken at spaces to its box's width,
+// shrunk where the box would not hold them (TextMeasure), and aligned within the
+// block, which is as wide as its widest line.
 struct TextLayout {
     std::vector<GlyphQuad> quads;
     int width = 0;
@@ -36,10 +38,9 @@ struct TextLayout {
 };
 
 // Labels laid out once per node and kept until their text, size, alignment or
-// wrap width changes; small changes of on-screen scale reuse the layout. Glyphs
+// box changes; small changes of on-screen scale reuse the layout. Glyphs
 // come from a glyph atlas, so laying out new text rasterises only glyphs not
-// yet seen at that size. The font is the system's DejaVu Sans Bold, looked up
-// at run time.
+// yet seen at that size.
 class TextCache {
 public:
     explicit TextCache(SDL_Renderer* renderer);
@@ -47,11 +48,9 @@ public:
     TextCache& operator=(const TextCache&) = delete;
     ~TextCache();
 
-    // The font file in use; empty when none was found.
-    static std::filesystem::path FontFile();
-
-    // None for empty text or when there is no font.
-    const TextLayout* Get(const Node& node, const TextLabel& label, float pixelsPerUnit, float wrapUnits);
+    // None for empty text or when there is no font. `box`: the label's rect size
+    // (canvas units; 0: unbounded that way).
+    const TextLayout* Get(const Node& node, const TextLabel& label, float pixelsPerUnit, Vec2 box);
     SDL_Texture* Page(int page) const { return m_glyphs.Page(page); }
     // Forgets the labels of destroyed nodes.
     void Sweep();
@@ -65,28 +64,21 @@ private:
         std::string text;
         float fontSize = 0;
         TextAlign align = TextAlign::Center;
-        float wrapUnits = 0;
+        Vec2 box{};
         // the on-screen scale asked for when it was laid out (glyph sizes are clamped)
         float askedPixelsPerUnit = 0;
         // the last attempt failed: not tried again until the label changes
         bool failed = false;
         TextLayout layout;
     };
-    struct Line {
-        size_t begin, end;
-        int width;
-    };
     TTF_Font* FontOfSize(int pixels);
-    bool Layout(Entry& entry, const TextLabel& label, float pixelsPerUnit, float wrapUnits);
-    void BreakLines(TTF_Font* font, int pixels, int wrap);
+    bool Layout(Entry& entry, const TextLabel& label, float pixelsPerUnit, Vec2 box);
 
     bool m_ttfStarted = false;
     GlyphAtlas m_glyphs;
     std::map<int, TTF_Font*> m_fonts;
     std::unordered_map<const Node*, Entry> m_entries;
-    // the label being laid out, kept between layouts
-    std::vector<uint32_t> m_codepoints;
-    std::vector<Line> m_lines;
+    TextMeasure m_measure;
     unsigned m_layouts = 0;
 };
 

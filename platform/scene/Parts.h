@@ -39,11 +39,13 @@ struct TextLabel {
     // size to kMaxFontSize; says what it changed, empty when nothing.
     std::string Bound();
 
+    // the catalog's text shown (resolved when the scene loads); empty: `text` as authored
+    std::string key;
     std::string text;
     Color color{0, 0, 0, 1};
     float fontSize = 36.0f;
     TextAlign align = TextAlign::Center;
-    PLATFORM_FIELDS(TextLabel, text, color, fontSize, align)
+    PLATFORM_FIELDS(TextLabel, key, text, color, fontSize, align)
 };
 
 // Opacity over a node's subtree.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets/TextCatalog.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneFields.h"
@@ -166,9 +167,10 @@ void LoadPart(const json& j, const char* key, std::optional<Part>& part, LoadCon
 }
 }  // namespace
 
-SceneLibrary::SceneLibrary(fs::path contentDir, Resources& resources)
+SceneLibrary::SceneLibrary(fs::path contentDir, Resources& resources, const TextCatalog& texts)
     : m_contentDir(std::move(contentDir)),
       m_resources(resources),
+      m_texts(texts),
       m_templates(std::make_unique<Scene>("templates", -1, false)) {
     std::string error;
     const fs::path file = m_contentDir / "scenes" / "build.json";
@@ -406,6 +408,15 @@ void SceneLibrary::BuildNode(const json& authored, Node* parent, Scene& scene, L
             if (nativeSize && node.image) node.GetRect().SetSizeDelta(node.image->NaturalSize());
         } else if (key == "text") {
             LoadPart(v, "text", node.text, ctx);
+            if (node.text && !node.text->key.empty()) {
+                if (const std::string* shown = m_texts.Find(node.text->key)) {
+                    node.text->text = *shown;
+                } else {
+                    ctx.SetFieldPath("text.key");
+                    ctx.Error("no text \"" + node.text->key + "\" in the catalog");
+                    ctx.SetFieldPath({});
+                }
+            }
             if (const std::string cut = node.text ? node.text->Bound() : std::string(); !cut.empty()) {
                 ctx.SetFieldPath("text");
                 ctx.Error(cut);

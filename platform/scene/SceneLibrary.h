@@ -14,6 +14,7 @@ class LoadContext;
 class Node;
 class Resources;
 class Scene;
+class TextCatalog;
 
 // The game's scene data: the build list (content/scenes/build.json), scene files
 // (content/scenes/<name>.json) and node templates (content/templates/<name>.json),
@@ -21,7 +22,8 @@ class Scene;
 // ("@name"). Templates are built once into a dormant scene and cloned from there.
 class SceneLibrary {
 public:
-    SceneLibrary(std::filesystem::path contentDir, Resources& resources);
+    // Labels with a catalog key show `texts`' text of it.
+    SceneLibrary(std::filesystem::path contentDir, Resources& resources, const TextCatalog& texts);
     ~SceneLibrary();
 
     const std::vector<std::string>& BuildList() const { return m_buildList; }
@@ -42,6 +44,7 @@ private:
 
     std::filesystem::path m_contentDir;
     Resources& m_resources;
+    const TextCatalog& m_texts;
     std::vector<std::string> m_buildList;
     std::unordered_map<std::string, std::unique_ptr<nlohmann::json>> m_templateJson;
     std::unordered_map<std::string, Node*> m_templateRoots;

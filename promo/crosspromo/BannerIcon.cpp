@@ -1,5 +1,6 @@
 #include "promo/crosspromo/BannerIcon.h"
 
+#include "platform/Engine.h"
 #include "platform/scene/Rect.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "util/MathExtensions.h"
@@ -15,7 +16,8 @@ void BannerIcon::InitCrossPromoIcon(ICrossPromoView& controller, float scaleSize
     m_rand = Pavrel::MathExtensions::GetRandom();
     if (!hideAdText) return;
     if (Platform::Node* caption = m_adText.Get()) {
-        if (caption->ChildCount() > 0) Pavrel::TextExt::SetText(*caption->Child(0), kNewText);
+        if (caption->ChildCount() > 0 && Platform::Engine::HasCurrent())
+            Pavrel::TextExt::SetText(*caption->Child(0), Platform::Engine::Current().Texts().Text(kNewTextKey));
         Pavrel::RectExtensions::SetSize(caption->GetRect(), {40, 30});
     }
 }

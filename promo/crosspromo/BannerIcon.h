@@ -17,10 +17,10 @@ public:
     // shortest and longest wait between two shakes, whole seconds
     static constexpr int kMinShakeWait = 1;
     static constexpr int kMaxShakeWait = 6;
-    // the caption when advert wording must not show
-    static constexpr const char* kNewText = "New!";
+    // the catalog's caption when advert wording must not show
+    static constexpr const char* kNewTextKey = "new";
 
-    // With hideAdText the caption reads "New!" in a 40 x 30 rect.
+    // With hideAdText the caption reads "New!" (in the player's language) in a 40 x 30 rect.
     void InitCrossPromoIcon(ICrossPromoView& controller, float scaleSize, bool hideAdText) override;
     void UpdateIcon(float dt);
     // Unless a wait is pending, waits 1 to 6 whole seconds before the next shake.

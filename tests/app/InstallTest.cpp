@@ -25,17 +25,17 @@ TEST(Install, TheInstalledGameRunsOnItsOwnContentWithItsDesktopEntry) {
         std::filesystem::exists(share / "icons" / "hicolor" / "256x256" / "apps" / "sweet-treats.png"));
 
     // the installed menu says something of its own: the game must be reading it
-    const auto menuFile = share / "sweet-treats" / "content" / "scenes" / "menu.json";
-    std::string menu = Platform::ReadFileText(menuFile).value_or("");
-    const auto at = menu.find("Let's play!");
+    const auto catalogFile = share / "sweet-treats" / "content" / "lang" / "en.json";
+    std::string catalog = Platform::ReadFileText(catalogFile).value_or("");
+    const auto at = catalog.find("Let's play!");
     ASSERT_NE(at, std::string::npos);
-    menu.replace(at, 11, "Installed!!");
-    std::ofstream(menuFile) << menu;
+    catalog.replace(at, 11, "Installed!!");
+    std::ofstream(catalogFile) << catalog;
 
     Testing::TempFolder storage;
     const auto dump = storage.Path() / "tree.json";
     const auto run = Testing::RunProgram((prefix.Path() / "bin" / "sweet-treats").string() +
-                                         " --headless --frames 5 --storage " + storage.Path().string() +
+                                         " --headless --lang en --frames 5 --storage " + storage.Path().string() +
                                          " --dump " + dump.string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

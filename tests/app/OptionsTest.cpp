@@ -15,7 +15,8 @@ class BadOptions : public ::testing::TestWithParam<BadCase> {};
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = ParseOptions({"--headless", "--frames", "60", "--storage", "/tmp/s", "--scene", "popsicle", "--dump",
-                           "d.json", "--size", "720x1280", "--screenshot", "s.png", "--audio-out", "a.wav", "--seed", "7"},
+                           "d.json", "--size", "720x1280", "--screenshot", "s.png", "--audio-out", "a.wav", "--seed", "7",
+                           "--lang", "de"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -27,6 +28,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->screenshot, "s.png");
     EXPECT_EQ(o->audioOut, "a.wav");
     EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->lang, "de");
 }
 
 TEST_P(BadOptions, AreOneLineErrors) {
@@ -47,4 +49,5 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--scene-file", "/nonexistent/scene.json"}, "does not exist"},
                       BadCase{{"--script", "/nonexistent/script.json"}, "does not exist"},
                       BadCase{{"--seed", "-1"}, "whole number"},
+                      BadCase{{"--lang"}, "needs a value"},
                       BadCase{{"--scene", "a", "--scene-file", "/etc/hostname"}, "cannot be used together"}));

@@ -4,17 +4,21 @@
 
 #include <array>
 
+#include "platform/Engine.h"
 #include "platform/scene/Node.h"
 
 namespace Testing {
 namespace {
-int NumberOf(const std::string& word) {
-    static constexpr std::array<const char*, 10> kWords{"zero", "one", "two",   "three", "four",
-                                                        "five", "six", "seven", "eight", "nine"};
-    for (size_t i = 0; i < kWords.size(); ++i)
-        if (word == kWords[i]) return int(i);
-    ADD_FAILURE() << "not a number word: " << word;
-    return -100;
+// The sum a question asks in the catalog's words; -1 when it asks none.
+int SumOf(const std::string& question) {
+    static constexpr std::array<const char*, 8> kWords{"two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    const Platform::TextCatalog& texts = Platform::Engine::Current().Texts();
+    for (size_t a = 0; a < kWords.size(); ++a)
+        for (size_t b = 0; b < kWords.size(); ++b)
+            if (texts.Text("grown_ups_only_what_is_a_plus_b", {{"a", texts.Text(kWords[a])}, {"b", texts.Text(kWords[b])}}) ==
+                question)
+                return int(a + b) + 4;
+    return -1;
 }
 }  // namespace
 
@@ -25,12 +29,11 @@ std::string GateAnswerButton(const Platform::Node& gate, bool right) {
         return "";
     }
     const std::string& q = question->text->text;
-    const size_t is = q.find("what is "), plus = q.find(" plus "), mark = q.find('?');
-    if (is == std::string::npos || plus == std::string::npos || mark == std::string::npos) {
+    const int sum = SumOf(q);
+    if (sum < 0) {
         ADD_FAILURE() << "not a sum: " << q;
         return "";
     }
-    const int sum = NumberOf(q.substr(is + 8, plus - is - 8)) + NumberOf(q.substr(plus + 6, mark - plus - 6));
     for (int i = 0; i < 3; ++i) {
         const std::string path = "Panel/Answer" + std::to_string(i);
         const Platform::Node* label = gate.Find(path + "/Label");

@@ -33,10 +33,11 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() { m_engine.reset(); }
 
-Platform::Engine& EngineTest::StartEngine(std::filesystem::path content) {
+Platform::Engine& EngineTest::StartEngine(std::filesystem::path content, std::string language) {
     m_engine.reset();
     Platform::EngineOptions options;
     options.contentDir = std::move(content);
+    options.language = std::move(language);
     options.storageDir = m_storage.Path();
     m_engine = std::make_unique<Platform::Engine>(options);
     return *m_engine;

@@ -32,7 +32,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // Builds the engine; call again to start a second "run" on the same storage.
-    Platform::Engine& StartEngine(std::filesystem::path content = PAVREL_CONTENT_DIR);
+    Platform::Engine& StartEngine(std::filesystem::path content = PAVREL_CONTENT_DIR,
+                                  std::string language = Platform::TextCatalog::kBase);
     void StopEngine() { m_engine.reset(); }
     void RunFrames(int n, float dt = 1.0f / 60.0f);
     bool LogHas(Platform::LogLevel level, std::string_view fragment) const {

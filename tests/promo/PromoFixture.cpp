@@ -50,7 +50,7 @@ void PromoGame::MakeContent(const std::string& feedUrl, int interval) {
     const fs::path built = PAVREL_CONTENT_DIR;
     const fs::path root = m_content.Path();
     for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
-    for (const char* folder : {"sprites", "sounds"})
+    for (const char* folder : {"sprites", "sounds", "lang"})
         if (fs::exists(built / folder)) fs::create_directory_symlink(built / folder, root / folder);
     fs::create_directories(root / "templates");
     for (const auto& entry : fs::directory_iterator(built / "templates"))

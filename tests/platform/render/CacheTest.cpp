@@ -86,6 +86,8 @@ TEST_F(Caches, TextIsLaidOutAgainOnlyWhenItChanges) {
 TEST_F(Caches, ACountingLabelRasterisesNothingOnceItsDigitsAreIn) {
     Node& canvas = Canvas();
     Node& counter = Label(canvas, "0123456789");
+    // wide enough for every count at its size, so none is shrunk to fit
+    counter.GetRect().SetSizeDelta({500, 120});
     Node& other = Label(canvas, "Score");
     other.GetRect().SetAnchoredPosition({0, 200});
     Draw();
