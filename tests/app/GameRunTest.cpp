@@ -76,8 +76,9 @@ TEST(GameRun, BadCommandLinesExitWithStatusTwoAndSayWhy) {
         const GameResult run = RunGame(c.args + " --storage " + storage.Path().string());
         EXPECT_EQ(run.status, 2) << c.args << "\n" << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
-        if (c.args.find("--script") != std::string::npos)
+        if (c.args.find("--script") != std::string::npos) {
             EXPECT_EQ(run.output.find("first scene"), std::string::npos) << run.output;
+        }
     }
 }
 

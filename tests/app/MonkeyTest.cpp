@@ -121,7 +121,9 @@ TEST_P(Monkey, PlaysOnWithoutCrashingOrGrowing) {
         Play(std::hash<std::string>{}(GetParam()));
         resident[pass] = ResidentBytes();
     }
-    if (kMeasuresMemory) EXPECT_LT(resident[1] - resident[0], kAllowedGrowth);
+    if (kMeasuresMemory) {
+        EXPECT_LT(resident[1] - resident[0], kAllowedGrowth);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, Monkey, ::testing::ValuesIn(BuildList()),

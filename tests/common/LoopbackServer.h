@@ -11,12 +11,18 @@ namespace Testing {
 
 // What the server answers for one path.
 struct Answer {
-    int status = 200;
+    // tables of cases name only the leading members they need
+    Answer(int status = 200, std::string body = {}, bool stall = false, size_t endlessBytes = 0,
+           std::string redirectTo = {})
+        : status(status), body(std::move(body)), stall(stall), endlessBytes(endlessBytes),
+          redirectTo(std::move(redirectTo)) {}
+
+    int status;
     std::string body;
     // holds the answer back until the server stops (at most kStallLimitMs)
-    bool stall = false;
+    bool stall;
     // streams this many bytes instead of `body`, without announcing the length
-    size_t endlessBytes = 0;
+    size_t endlessBytes;
     // answers 302 to this address instead
     std::string redirectTo;
 };

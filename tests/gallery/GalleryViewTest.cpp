@@ -50,8 +50,9 @@ protected:
     void Golden(const std::string& name) {
         const std::vector<uint8_t> frame = FrameRgba();
         const auto golden = TestData("gallery/golden/" + name + ".png");
-        if (!Testing::UpdateGolden(golden, frame, kWidth, kHeight))
+        if (!Testing::UpdateGolden(golden, frame, kWidth, kHeight)) {
             EXPECT_TRUE(Testing::MatchesGolden(frame, kWidth, kHeight, golden, name));
+        }
     }
 };
 

@@ -118,8 +118,9 @@ TEST_F(GateTest, TheQuestionIsASumInWordsWithOneRightButton) {
     const std::string right = AnswerButton(true);
     for (int i = 0; i < 3; ++i) {
         const std::string path = "Panel/Answer" + std::to_string(i);
-        if (path != right)
+        if (path != right) {
             EXPECT_NE(GateNode(path + "/Label").text->text, GateNode(right + "/Label").text->text);
+        }
     }
 }
 
