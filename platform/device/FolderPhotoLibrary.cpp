@@ -42,7 +42,8 @@ FolderPhotoLibrary::~FolderPhotoLibrary() { m_worker.WaitIdle(); }
 bool FolderPhotoLibrary::SaveScreenshot(std::string_view base64Png, const std::string& fileName) {
     m_worker.DeliverCompleted();
     if (!PermissionService::Current().Has(PermissionService::kStorage)) {
-        Log::Warning("no storage permission: " + fileName + " is not saved");
+        // the refusal itself has already been said, once, by the permission service
+        Log::Info("no storage permission: " + fileName + " is not saved");
         return false;
     }
     if (!IsPlainPngName(fileName)) {

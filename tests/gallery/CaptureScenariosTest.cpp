@@ -130,7 +130,8 @@ TEST_F(PhotoCorner, DeviceModeWithStorageDeniedLogsTheRequestAndWritesNothing) {
         run.output.find("[warning] the permission \"Storage\" was refused: storage is denied for this run"),
         std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("[warning] no storage permission: treat_"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning] no storage permission"), std::string::npos)
+        << "one warning line says it all:\n" << run.output;
     EXPECT_FALSE(fs::exists(pictures)) << "not even the folder";
     EXPECT_EQ(Index()["m_galleryImageData"].size(), 0u);
 }

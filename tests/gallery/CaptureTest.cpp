@@ -109,7 +109,7 @@ TEST_F(Capture, DeviceModeWithoutPermissionAsksAndWritesNothing) {
     TapNode("Canvas/Main/photo");
     FinishCaptures();
     EXPECT_TRUE(LogHas(Platform::LogLevel::Warning, "the permission \"Storage\" was refused"));
-    EXPECT_TRUE(LogHas(Platform::LogLevel::Warning, "no storage permission"));
+    EXPECT_FALSE(LogHas(Platform::LogLevel::Warning, "no storage permission")) << "one warning line says it all";
     EXPECT_FALSE(std::filesystem::exists(m_pictures.Path() / "photos"));
 }
 
