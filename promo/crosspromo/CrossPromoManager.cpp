@@ -200,11 +200,10 @@ Platform::Routine CrossPromoManager::DownloadIcons(const std::vector<IconData>& 
             m_isDifferentVersion = true;
         const std::optional<std::string> name = IconFile::FileName(icon.img);
         if (!name) {
+            // it alone fails: its icon stays hidden, the rest of the feed is taken
             Log::Warning("cross promo : icon " + std::to_string(i) + " is refused: \"" + icon.img +
-                         "\" does not end in a plain file name");
-            // the same feed fails the same way: the interval still holds it back
-            m_isImagesDownloadFailed = true;
-            break;
+                         "\" does not end in a safe file name");
+            continue;
         }
         const std::string path = std::string(m_folderName) + "/" + *name;
         if (storage.Exists(path)) continue;

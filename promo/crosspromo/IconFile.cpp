@@ -7,36 +7,13 @@
 namespace CrossPromo {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> PercentDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int hi = HexDigit(text[i + 1]), lo = HexDigit(text[i + 2]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        out += char(hi * 16 + lo);
-        i += 2;
-    }
-    return out;
-}
-
-bool IsPlainName(std::string_view name) {
-    if (name.empty() || name.size() > IconFile::kMaxNameLength || name.front() == '.') return false;
+// A name that stays one file of the icon folder: no separator, not "." or "..",
+// no NUL or other control character, not overlong.
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.size() > IconFile::kMaxNameLength || name == "." || name == "..") return false;
     for (char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '.' || c == '-' || c == '_';
-        if (!plain) return false;
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
     }
     return true;
 }
@@ -50,9 +27,8 @@ std::optional<std::string> IconFile::FileName(std::string_view img) {
     const size_t slash = address.find_last_of('/');
     const std::string_view segment =
         slash == std::string::npos ? std::string_view(address) : std::string_view(address).substr(slash + 1);
-    std::optional<std::string> name = PercentDecoded(segment);
-    if (!name || !IsPlainName(*name)) return std::nullopt;
-    return name;
+    if (!IsSafeName(segment)) return std::nullopt;
+    return std::string(segment);
 }
 
 std::optional<std::string> IconFile::RelativePath(std::string_view img) {

@@ -22,9 +22,9 @@ public:
     static constexpr int kMaxSide = 1024;
 
     // The file name of a picture address: its last path segment with every
-    // "?raw=1" removed and percent escapes decoded. The address comes from the
-    // network, so only plain names (letters, digits, '.', '-', '_', not starting
-    // with '.') are accepted: none for anything that could name another folder.
+    // "?raw=1" removed, kept as it is written. The address comes from the
+    // network: none for a name that could reach out of the icon folder (a
+    // separator, "." or "..", NUL or another control character) or is overlong.
     static std::optional<std::string> FileName(std::string_view img);
     // "crosspromo/<file name>"; none as for FileName.
     static std::optional<std::string> RelativePath(std::string_view img);

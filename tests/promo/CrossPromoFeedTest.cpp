@@ -171,9 +171,6 @@ TEST_P(FeedFailure, LeavesTheStoredFeedAndShowsNothing) {
 }
 
 const std::string kOneBanner = R"({"banners":[{"img":"@/icons/x.png","url":""}],"popups":[]})";
-std::string Named(const std::string& name) {
-    return R"({"banners":[{"img":"@/icons/)" + name + R"(","url":""}],"popups":[]})";
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Promo, FeedFailure,
@@ -189,21 +186,73 @@ INSTANTIATE_TEST_SUITE_P(
                 {200, kOneBanner},
                 "/icons/x.png",
                 {200, "", false, 8u * 1024 * 1024},
-                "DataProcessingError"},
-        Failure{"NameDotDot", {200, Named("..")}, "", {}, "does not end in a plain file name"},
-        Failure{"NameEncodedDotDot", {200, Named("%2e%2e")}, "", {}, "does not end in a plain file name"},
-        Failure{"NameEmpty", {200, Named("")}, "", {}, "does not end in a plain file name"},
-        Failure{"NameEncodedSlash",
-                {200, Named("..%2f..%2fptddata.txt")},
-                "",
-                {},
-                "does not end in a plain file name"},
-        Failure{"NameTooLong",
-                {200, Named(std::string(300, 'a') + ".png")},
-                "",
-                {},
-                "does not end in a plain file name"}),
+                "DataProcessingError"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An icon whose name could reach out of the icon folder fails alone: the feed
+// is stored, the other icon shows, and nothing is written outside the folder.
+struct RefusedName {
+    const char* name;
+    // the address's last segment, as the feed's JSON text writes it
+    std::string segment;
+};
+void PrintTo(const RefusedName& r, std::ostream* out) { *out << r.name; }
+class RefusedIcon : public FeedTest, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedIcon, FailsAloneAndTheFeedIsTaken) {
+    const std::string feed = R"({"banners":[{"img":"@/icons/)" + GetParam().segment +
+                             R"(","url":""},{"img":"@/icons/a.png","url":"https://apps.example/a"}],"popups":[]})";
+    ServeFeed(feed);
+    ServeIcons({"/icons/a.png"});
+    Start();
+    WaitDownloads();
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Warning, "cross promo : icon 0 is refused"));
+    EXPECT_EQ(Stored("crosspromo.txt"), WithBase(feed));
+    EXPECT_TRUE(StorageHas("crosspromo/a.png"));
+    EXPECT_TRUE(Persistent(kBanner).ActiveSelf());
+    for (const auto& entry : std::filesystem::directory_iterator(m_storage.Path())) {
+        const auto name = entry.path().filename();
+        EXPECT_TRUE(name == "crosspromo" || name == "screenshot" || entry.path().extension() == ".txt")
+            << entry.path();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(m_storage.Path() / "crosspromo"))
+        EXPECT_EQ(entry.path().filename(), "a.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Promo, RefusedIcon,
+                         ::testing::Values(RefusedName{"DotDot", ".."}, RefusedName{"Dot", "."},
+                                           RefusedName{"Empty", ""}, RefusedName{"Control", "a\\u0001.png"},
+                                           RefusedName{"Nul", "a\\u0000.png"},
+                                           RefusedName{"TooLong", std::string(300, 'a') + ".png"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Unusual but harmless names are stored as the address writes them.
+struct KeptName {
+    const char* name;
+    const char* segment;
+    const char* file;
+    // where the server finds the picture
+    const char* served;
+};
+void PrintTo(const KeptName& k, std::ostream* out) { *out << k.name; }
+class HarmlessName : public FeedTest, public ::testing::WithParamInterface<KeptName> {};
+
+TEST_P(HarmlessName, IsStoredAsTheAddressWritesIt) {
+    const std::string feed =
+        R"({"banners":[{"img":"@/icons/)" + std::string(GetParam().segment) + R"(","url":""}],"popups":[]})";
+    ServeFeed(feed);
+    ServeIcons({GetParam().served});
+    Start();
+    WaitDownloads();
+    EXPECT_EQ(Stored("crosspromo.txt"), WithBase(feed));
+    EXPECT_TRUE(StorageHas(std::string("crosspromo/") + GetParam().file));
+    EXPECT_TRUE(Persistent(kBanner).ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Promo, HarmlessName,
+                         ::testing::Values(KeptName{"Query", "b.png?dl=1", "b.png?dl=1", "/icons/b.png"},
+                                           KeptName{"Escape", "c%2Dx.png", "c%2Dx.png", "/icons/c-x.png"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedTest, AServerThatIsDownIsRetriedOnTheNextSceneChange) {
     MakeContent(m_server.Url("/feed.json"), 3600);
