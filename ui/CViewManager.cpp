@@ -15,12 +15,6 @@ CViewManager::CViewManager(Tween::TweenerType transitionType, bool isStackable, 
       m_showTweenId(std::move(showTweenId)),
       m_hideTweenId(std::move(hideTweenId)) {}
 
-CViewManager::ViewRef::ViewRef(IView& view) : m_view(&view) {
-    // a view that is no engine object lives as long as the manager
-    const auto* object = dynamic_cast<const Platform::Object*>(&view);
-    m_life = object ? object->LifeToken() : Platform::Life::Forever();
-}
-
 void CViewManager::SetupViewComponents(Core::ISceneStarter& sceneStarter,
                                        const std::vector<ViewComponent*>& components) {
     for (ViewComponent* component : components)
@@ -93,8 +87,13 @@ void CViewManager::ShowView(IView& view, bool flag) {
         m_showings.pop_back();
 }
 
+void CViewManager::AddViewListener(IViewListener& listener) {
+    m_viewListeners.Add(LiveRef<IViewListener>(listener));
+}
+
 void CViewManager::OnSwitchedView(const std::string& viewId, ViewState state) {
-    for (IViewListener* listener : m_viewListeners) listener->OnChangeVisibility(viewId, state);
+    for (const auto& ref : m_viewListeners)
+        if (IViewListener* listener = ref.Get()) listener->OnChangeVisibility(viewId, state);
 }
 
 }  // namespace Pavrel::UI

@@ -27,7 +27,7 @@ public:
 
     bool IsTransitioning() const override { return m_tweener.IsPlaying(); }
     void AddView(IView& view, bool isDefault) override;
-    void AddViewListener(IViewListener& listener) override { m_viewListeners.Add(&listener); }
+    void AddViewListener(IViewListener& listener) override;
     bool SwitchView(const std::string& viewId, bool flag) override;
     void OnSwitchedView(const std::string& viewId, ViewState state) override;
     void UpdateViewManager(float dt) override { m_tweener.Update(dt); }
@@ -38,17 +38,24 @@ public:
     // Shows the default views; hides the others without telling anyone.
     void StartView();
 
-    // A view and the life of the behaviour behind it: a view destroyed with its
-    // node reads as none, so that no switch or completion reaches it.
-    class ViewRef {
+    // A view or listener and the life of the behaviour behind it: one destroyed
+    // with its node reads as none, so that no switch, completion or notice reaches it.
+    template <class T>
+    class LiveRef {
     public:
-        explicit ViewRef(IView& view);
-        IView* Get() const { return m_life.expired() ? nullptr : m_view; }
+        explicit LiveRef(T& target) : m_target(&target) {
+            // one that is no engine object lives as long as the manager
+            const auto* object = dynamic_cast<const Platform::Object*>(&target);
+            m_life = object ? object->LifeToken() : Platform::Life::Forever();
+        }
+        T* Get() const { return m_life.expired() ? nullptr : m_target; }
+        bool operator==(const LiveRef& other) const { return m_target == other.m_target; }
 
     private:
-        IView* m_view;
+        T* m_target;
         Platform::Life m_life;
     };
+    using ViewRef = LiveRef<IView>;
 
     // The views shown, last shown at the back.
     const std::vector<ViewRef>& Showings() const { return m_showings; }
@@ -61,7 +68,7 @@ private:
     // in registration order
     std::vector<std::pair<std::string, ViewRef>> m_views;
     std::vector<ViewRef> m_showings;
-    OrderedSet<IViewListener*> m_viewListeners;
+    OrderedSet<LiveRef<IViewListener>> m_viewListeners;
     Tween::CTweenChainer m_tweener;
     bool m_isStackable;
     std::string m_showTweenId;

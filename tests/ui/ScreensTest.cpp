@@ -198,6 +198,16 @@ TEST_F(Screens, ANodeOfAViewDestroyedBeforeTheSwitchTakesItsTweenWithIt) {
     EXPECT_FALSE(Visible("A"));
 }
 
+TEST_F(Screens, ANavigatorDestroyedBeforeTheNextSwitchIsNeverToldOfIt) {
+    Start();
+    m_engine->Destroy(NodeAt("Canvas/ToC"));
+    RunFrames(1);
+    Tap(kToB);
+    RunFrames(40);
+    EXPECT_TRUE(Visible("B"));
+    EXPECT_TRUE(Visible("B_badge")) << "the navigators still there hear the switch";
+}
+
 TEST_F(Screens, AMissingViewComponentIsReportedAndTheRestSetUp) {
     Load("screens", {{"\"Canvas/HideA\"]", "\"Canvas/B_badge\"]"}});
     EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "m_viewComponents"));
