@@ -4,7 +4,22 @@
 
 namespace Pavrel::Core {
 
+namespace {
+// the starters that drive their scenes; one destroyed reads as none
+std::vector<Platform::Ref<SceneStarter>> s_driving;
+}  // namespace
+
 void SceneStarter::Start() {
+    // A scene has one starter: another, such as one inside a copy made while
+    // the scene plays, would start the scene's controllers again.
+    std::erase_if(s_driving, [](const Platform::Ref<SceneStarter>& s) { return !s; });
+    for (const auto& other : s_driving)
+        if (&other->GetNode().GetScene() == &GetNode().GetScene()) {
+            Platform::Log::Error("scene starter " + GetNode().Path() + ": the scene is started by " +
+                                 other->GetNode().Path() + " already; this one drives nothing");
+            return;
+        }
+    s_driving.emplace_back(this);
     m_engine = PavrelEngine::Instance();
     for (const auto& slot : m_sceneControllerObjs) {
         const Platform::Node* node = slot.Get();

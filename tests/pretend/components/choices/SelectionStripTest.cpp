@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -114,5 +115,30 @@ TEST_F(Strips, BrokenStripsAreReportedAndTheSceneGoesOn) {
     Tap(ScreenOf("Canvas/Main/flavours/item"));
     EXPECT_EQ(Heard().size(), 1u);
 }
+
+// A scene starter inside a strip's reference item or container: each copy would
+// start the scene's controllers again, which would make the copies again.
+class StarterInTheReference : public PretendTesting::ScenePlay,
+                              public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StarterInTheReference, DrivesNothingAndTheSceneStarts) {
+    std::ifstream in(ScenePath("strips") + ".json");
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string node = std::string(R"({ "name": ")") + GetParam() + "\", ";
+    const size_t at = text.find(node);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + node.size(),
+                R"("behaviours": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["Canvas/Game"] } ], )");
+    const auto file = m_storage.Path() / "strips.json";
+    std::ofstream(file) << text;
+    StartEngine();
+    ASSERT_TRUE(m_engine->LoadSceneFileNow(file));
+    RunFrames(2);
+    EXPECT_TRUE(LogHas(Platform::LogLevel::Error, "this one drives nothing"));
+    EXPECT_EQ(NodeAt("Canvas/Main/flavours").ChildCount(), 10u);
+    EXPECT_GT(NodeAt("Canvas/Main/boxes").ChildCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, StarterInTheReference, ::testing::Values("item", "box"));
 
 }  // namespace
