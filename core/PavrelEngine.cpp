@@ -32,7 +32,8 @@ void PavrelEngine::InitSystems() {
             Platform::Log::Error("engine root " + GetNode().Path() + ": a system template is missing");
             continue;
         }
-        InitSystem(Platform::Engine::Current().Instantiate(*systemTemplate, &GetNode()));
+        if (Platform::Node* node = Platform::Engine::Current().Instantiate(*systemTemplate, &GetNode()))
+            InitSystem(*node);
     }
 }
 

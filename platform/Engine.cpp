@@ -335,7 +335,18 @@ void Engine::Destroy(Node& node) {
 
 void Engine::Destroy(Behaviour& behaviour) { m_destroyBehaviours.emplace_back(&behaviour); }
 
-Node& Engine::Instantiate(const Node& original, Node* parent) {
+Node* Engine::Instantiate(const Node& original, Node* parent) {
+    Scene& target = parent ? parent->GetScene() : *m_active;
+    auto count = [](auto& self, const Node& node) -> size_t {
+        size_t n = 1;
+        for (const auto& c : node.Children()) n += self(self, *c);
+        return n;
+    };
+    if (target.NodeCount() + count(count, original) > Scene::kMaxNodes) {
+        Log::Error("a copy of " + original.Path() + " is refused: the scene would hold more than " +
+                   std::to_string(Scene::kMaxNodes) + " nodes");
+        return nullptr;
+    }
     // Built in a dormant scene first, so that no behaviour wakes before every
     // field (and every reference into the copy) is in place.
     Scene staging("staging", -1, false);
@@ -370,12 +381,11 @@ Node& Engine::Instantiate(const Node& original, Node* parent) {
     CollectForClone(original, clone, map);
     for (auto [from, to] : behaviours) BehaviourRegistry::Get().Find(typeid(*from))->copy(*to, *from, map);
 
-    Scene& target = parent ? parent->GetScene() : *m_active;
     std::unique_ptr<Node> self = clone.Detach();
     clone.SetScene(target);
     clone.Attach(std::move(self), parent, SIZE_MAX);
     if (target.IsLive()) AdoptTree(clone);
-    return clone;
+    return &clone;
 }
 
 }  // namespace Platform

@@ -108,8 +108,9 @@ public:
     void Destroy(Behaviour& behaviour);
     // A deep copy of `original` (behaviours by their fields; references inside
     // the subtree point into the copy) as the last child of `parent`, or as a root
-    // of the active scene.
-    Node& Instantiate(const Node& original, Node* parent = nullptr);
+    // of the active scene. None, after an error line, when the scene would then
+    // hold more than Scene::kMaxNodes nodes.
+    Node* Instantiate(const Node& original, Node* parent = nullptr);
 
     // ---- behaviour lifecycle (called by nodes and scenes) ----
     void Track(Behaviour& behaviour);

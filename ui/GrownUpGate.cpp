@@ -39,10 +39,11 @@ void RequestOpenAddress(const std::string& address) {
                              "\" with a GrownUpGate is missing: \"" + address + "\" is not opened");
         return;
     }
-    Platform::Node& node = engine.Instantiate(*original);
+    Platform::Node* node = engine.Instantiate(*original);
+    if (!node) return;
     // above every scene, also the persistent canvases (gallery, promotions)
-    engine.KeepAcrossLoads(node);
-    node.GetBehaviour<GrownUpGate>()->Ask(address);
+    engine.KeepAcrossLoads(*node);
+    node->GetBehaviour<GrownUpGate>()->Ask(address);
 }
 
 GrownUpGate* GrownUpGate::Opened() {

@@ -8,9 +8,9 @@
 
 namespace Platform {
 
-Node::Node(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) {}
+Node::Node(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) { ++scene.m_nodeCount; }
 
-Node::~Node() = default;
+Node::~Node() { --m_scene->m_nodeCount; }
 
 bool Node::ActiveInTree() const {
     for (const Node* n = this; n; n = n->m_parent)
@@ -61,6 +61,8 @@ void Node::Attach(std::unique_ptr<Node> self, Node* parent, size_t index) {
 }
 
 void Node::SetScene(Scene& scene) {
+    --m_scene->m_nodeCount;
+    ++scene.m_nodeCount;
     m_scene = &scene;
     for (auto& c : m_children) c->SetScene(scene);
 }

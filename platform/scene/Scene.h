@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +18,14 @@ public:
     Scene& operator=(const Scene&) = delete;
     ~Scene();
 
+    // the most nodes a scene holds: what its file builds (templates expanded)
+    // and the copies made while it plays, so that nothing stalls or exhausts memory
+    static constexpr size_t kMaxNodes = 100000;
+
     const std::string& Name() const { return m_name; }
     int BuildIndex() const { return m_buildIndex; }
     bool IsLive() const { return m_live; }
+    size_t NodeCount() const { return m_nodeCount; }
 
     Node& CreateRoot(std::string name);
     const std::vector<std::unique_ptr<Node>>& Roots() const { return m_roots; }
@@ -32,6 +38,8 @@ private:
     std::string m_name;
     int m_buildIndex;
     bool m_live;
+    // kept up by the nodes themselves; declared before the roots, which it outlives
+    size_t m_nodeCount = 0;
     std::vector<std::unique_ptr<Node>> m_roots;
 };
 

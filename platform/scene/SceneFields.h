@@ -12,6 +12,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Fields.h"
+#include "platform/scene/Scene.h"
 
 namespace Platform {
 
@@ -37,7 +38,7 @@ public:
     void Error(std::string_view what) const;
 
     // the most nodes one file builds, templates expanded: no file stalls a load
-    static constexpr size_t kMaxNodes = 100000;
+    static constexpr size_t kMaxNodes = Scene::kMaxNodes;
     // Counts a node about to be built; false, after one error line, past kMaxNodes.
     bool CountNode();
     // Templates being expanded here, outermost first: one met again is a cycle.

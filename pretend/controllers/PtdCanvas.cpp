@@ -33,7 +33,9 @@ void PtdCanvas::InitComponent(Core::ISceneStarter& sceneStarter, IGameController
     // Copies start where the sample was authored, so every dot starts alike.
     Platform::Node* home = reference->Parent();
     for (int32_t i = 0; i < m_maxCapacity; ++i) {
-        Platform::Node& dot = i == 0 ? *reference : Platform::Engine::Current().Instantiate(*reference, home);
+        Platform::Node* copy = i == 0 ? reference : Platform::Engine::Current().Instantiate(*reference, home);
+        if (!copy) break;
+        Platform::Node& dot = *copy;
         dot.SetName(reference->Name());
         dot.GetRect().SetAnchoredPosition({0.0f, 0.0f});
         dot.SetParent(area, true);

@@ -157,7 +157,7 @@ TEST_F(TweenBehaviours, ATemplateCopyBuildsItsOwnTween) {
     fade.m_tweenData.m_id = "tw_fade";
     fade.m_type = TargetType::AlphaGroup;
     fade.m_fadeData = {FadeData(0.0f, 0.1f, Easing::Linear, 0)};
-    Node& copy = m_engine->Instantiate(original, &canvas);
+    Node& copy = *m_engine->Instantiate(original, &canvas);
     TweenFade* copied = copy.GetBehaviour<TweenFade>();
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->TweenId(), "tw_fade");

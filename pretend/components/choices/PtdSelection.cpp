@@ -2,10 +2,12 @@
 
 namespace Pavrel::Pretend {
 
-void PtdSelection::MakeItem(size_t i, const Platform::SpritePtr& sprite) {
-    Platform::Node& item = ReferenceCopy(i);
-    Dress(item, sprite);
-    m_items.emplace_back(ItemName(*sprite), &item);
+bool PtdSelection::MakeItem(size_t i, const Platform::SpritePtr& sprite) {
+    Platform::Node* item = ReferenceCopy(i);
+    if (!item) return false;
+    Dress(*item, sprite);
+    m_items.emplace_back(ItemName(*sprite), item);
+    return true;
 }
 
 }  // namespace Pavrel::Pretend

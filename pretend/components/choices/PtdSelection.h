@@ -11,7 +11,7 @@ public:
     PLATFORM_FIELDS_INHERIT(SelectionStrip)
 
 protected:
-    void MakeItem(size_t i, const Platform::SpritePtr& sprite) override;
+    bool MakeItem(size_t i, const Platform::SpritePtr& sprite) override;
     const Items& ItemList() const override { return m_items; }
 
 private:

@@ -4,8 +4,10 @@
 
 namespace Pavrel::Pretend {
 
-void PtdSelectionWithContainer::MakeItem(size_t i, const Platform::SpritePtr& sprite) {
-    Platform::Node& container = ReferenceCopy(i);
+bool PtdSelectionWithContainer::MakeItem(size_t i, const Platform::SpritePtr& sprite) {
+    Platform::Node* copy = ReferenceCopy(i);
+    if (!copy) return false;
+    Platform::Node& container = *copy;
     if (container.ChildCount() == 0) {
         if (i == 0)
             AuthoredFault(*this, "m_reference", "the container has no child to show the item; it shows none");
@@ -14,6 +16,7 @@ void PtdSelectionWithContainer::MakeItem(size_t i, const Platform::SpritePtr& sp
     }
     container.SetName(ItemName(*sprite));
     m_containers.emplace_back(container.Name(), &container);
+    return true;
 }
 
 }  // namespace Pavrel::Pretend

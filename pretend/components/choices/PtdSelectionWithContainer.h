@@ -12,7 +12,7 @@ public:
     PLATFORM_FIELDS_INHERIT(SelectionStrip)
 
 protected:
-    void MakeItem(size_t i, const Platform::SpritePtr& sprite) override;
+    bool MakeItem(size_t i, const Platform::SpritePtr& sprite) override;
     const Items& ItemList() const override { return m_containers; }
 
 private:

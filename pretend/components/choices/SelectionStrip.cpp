@@ -53,14 +53,15 @@ void SelectionStrip::InitComponent(Core::ISceneStarter& sceneStarter, IGameContr
                       "no sprites in \"" + m_spriteFolder + "\"; the strip has no items");
         return;
     }
-    for (size_t i = 0; i < sprites.size(); ++i) MakeItem(i, sprites[i]);
+    for (size_t i = 0; i < sprites.size(); ++i)
+        if (!MakeItem(i, sprites[i])) break;
 }
 
-Platform::Node& SelectionStrip::ReferenceCopy(size_t i) {
+Platform::Node* SelectionStrip::ReferenceCopy(size_t i) {
     Platform::Node& reference = *m_reference;
-    if (i == 0) return reference;
-    Platform::Node& copy = Platform::Engine::Current().Instantiate(reference, &m_selectionArea->GetNode());
-    copy.SetName(reference.Name() + std::to_string(i));
+    if (i == 0) return &reference;
+    Platform::Node* copy = Platform::Engine::Current().Instantiate(reference, &m_selectionArea->GetNode());
+    if (copy) copy->SetName(reference.Name() + std::to_string(i));
     return copy;
 }
 

@@ -52,13 +52,15 @@ protected:
     SelectionStrip();
     ~SelectionStrip() override;
 
-    // Item i shows `sprite`: the reference (i = 0) or a copy of it under the strip.
-    virtual void MakeItem(size_t i, const Platform::SpritePtr& sprite) = 0;
+    // Item i shows `sprite`: the reference (i = 0) or a copy of it under the strip;
+    // false when the scene holds no more copies.
+    virtual bool MakeItem(size_t i, const Platform::SpritePtr& sprite) = 0;
     virtual const Items& ItemList() const = 0;
     // The sprite's own name, without its folder ("scoop/tub_mint" gives "tub_mint").
     static std::string ItemName(const Platform::Sprite& sprite);
-    // The reference itself (i = 0), or a copy of it as the strip's last child.
-    Platform::Node& ReferenceCopy(size_t i);
+    // The reference itself (i = 0), or a copy of it as the strip's last child;
+    // none when the scene holds no more.
+    Platform::Node* ReferenceCopy(size_t i);
     // The sprite on the image, its pointer catching off and, with m_maxSize, its size.
     void Dress(Platform::Node& image, const Platform::SpritePtr& sprite) const;
 

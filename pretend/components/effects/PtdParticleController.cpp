@@ -44,7 +44,9 @@ void PtdParticleController::InitComponent(Core::ISceneStarter& sceneStarter,
             if (i == 0) {
                 particle = PrepareTemplate(original);
             } else {
-                node = &Platform::Engine::Current().Instantiate(original, &GetNode());
+                node = Platform::Engine::Current().Instantiate(original, &GetNode());
+                // the scene is full: the effect plays with the particles made so far
+                if (!node) break;
                 particle = node->GetBehaviours<PtdParticle>().back();
             }
             node->SetName("particle" + std::to_string(i));
@@ -155,7 +157,8 @@ void PtdParticleController::OnParticleStart() {
 }
 
 void PtdParticleController::OnParticleStop() {
-    if (++m_totalDone >= m_total) ParticlesDone();
+    // every particle made: m_total unless the scene could hold no more
+    if (++m_totalDone >= int32_t(m_particles.size())) ParticlesDone();
 }
 
 void PtdParticleController::ParticlesDone() {

@@ -24,7 +24,9 @@ bool ClonePool::Fill(const Platform::Behaviour& owner, std::string_view template
     m_released.reserve(size_t(count));
     Platform::Engine& engine = Platform::Engine::Current();
     for (int32_t i = 0; i < count; ++i) {
-        Platform::Node& image = i == 0 ? *templ : engine.Instantiate(*templ, &parent);
+        Platform::Node* copy = i == 0 ? templ : engine.Instantiate(*templ, &parent);
+        if (!copy) break;
+        Platform::Node& image = *copy;
         if (i > 0) image.SetName(templ->Name() + std::to_string(i));
         image.SetActive(false);
         m_items.emplace_back(&image);

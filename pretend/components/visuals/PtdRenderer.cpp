@@ -65,9 +65,9 @@ Platform::Node* PtdRenderer::TakeStamp(Platform::Node& reference) {
         m_renderers.pop_back();
         if (free) return free;
     }
-    Platform::Node& clone = Platform::Engine::Current().Instantiate(reference, reference.Parent());
-    clone.SetName("renderer");
-    return &clone;
+    Platform::Node* clone = Platform::Engine::Current().Instantiate(reference, reference.Parent());
+    if (clone) clone->SetName("renderer");
+    return clone;
 }
 
 void PtdRenderer::Flush() {

@@ -94,7 +94,7 @@ TEST_F(Lifecycle, InstantiateCopiesFieldsAndRemapsInnerReferences) {
     right.image->fillAmount = 0.25f;
     Calls().clear();
 
-    Node& copy = m_engine->Instantiate(group, canvas);
+    Node& copy = *m_engine->Instantiate(group, canvas);
     EXPECT_EQ(copy.Parent(), canvas);
     Node* copyRight = copy.Find("right");
     auto* cl = copy.Find("left")->GetBehaviour<Recorder>();
@@ -107,11 +107,43 @@ TEST_F(Lifecycle, InstantiateCopiesFieldsAndRemapsInnerReferences) {
     EXPECT_THAT(Calls(), ElementsAre("left.awake", "right.awake"));
 }
 
+// Copies count towards the scene's node cap: one that would pass it is refused
+// with an error line, and a scene's count follows what it holds.
+struct CopyCase {
+    size_t held;
+    size_t copied;
+    bool made;
+};
+class CopiesAndTheCap : public Lifecycle, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopiesAndTheCap, AreMadeOnlyWithinIt) {
+    ASSERT_TRUE(m_engine->LoadSceneNow("first"));
+    Node& canvas = *Find("Canvas");
+    Node& held = canvas.CreateChild("held");
+    for (size_t i = 0; i < GetParam().held; ++i) held.CreateChild("n");
+    Node& original = canvas.CreateChild("original");
+    for (size_t i = 1; i < GetParam().copied; ++i) original.CreateChild("n");
+    const size_t before = m_engine->ActiveScene().NodeCount();
+    Node* copy = m_engine->Instantiate(original, &canvas);
+    EXPECT_EQ(copy != nullptr, GetParam().made);
+    EXPECT_EQ(LogHas(LogLevel::Error, "a copy of Canvas/original is refused"), !GetParam().made);
+    EXPECT_EQ(m_engine->ActiveScene().NodeCount(), before + (GetParam().made ? GetParam().copied : 0));
+    EXPECT_LE(m_engine->ActiveScene().NodeCount(), Scene::kMaxNodes);
+    m_engine->Destroy(held);
+    RunFrames(1);
+    EXPECT_EQ(m_engine->ActiveScene().NodeCount(),
+              before - GetParam().held - 1 + (GetParam().made ? GetParam().copied : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cap, CopiesAndTheCap,
+                         ::testing::Values(CopyCase{0, 10, true}, CopyCase{10000, 40000, true},
+                                           CopyCase{30000, 40000, false}, CopyCase{0, 50001, false}));
+
 TEST_F(Lifecycle, TemplatesAreClonedFromTheLibrary) {
     ASSERT_TRUE(m_engine->LoadSceneNow("second"));
     Node* button = m_engine->Library().Template("button");
     ASSERT_NE(button, nullptr);
-    Node& copy = m_engine->Instantiate(*button, nullptr);
+    Node& copy = *m_engine->Instantiate(*button, nullptr);
     EXPECT_EQ(m_engine->ActiveScene().Find("Button"), &copy);
     EXPECT_EQ(copy.Find("Label")->text->text, "Play");
     EXPECT_EQ(m_engine->Library().Template("../scenes/first"), nullptr);
