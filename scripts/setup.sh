@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   fonts-dejavu-core libgl1-mesa-dri xvfb xauth hyperfine xdg-utils
-  clang)
+  clang appstream lintian debootstrap)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

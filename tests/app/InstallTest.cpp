@@ -34,7 +34,7 @@ TEST(Install, TheInstalledGameRunsOnItsOwnContentWithItsDesktopEntry) {
 
     Testing::TempFolder storage;
     const auto dump = storage.Path() / "tree.json";
-    const auto run = Testing::RunProgram((prefix.Path() / "bin" / "sweet-treats").string() +
+    const auto run = Testing::RunProgram((prefix.Path() / "games" / "sweet-treats").string() +
                                          " --headless --lang en --frames 5 --storage " + storage.Path().string() +
                                          " --dump " + dump.string());
     ASSERT_EQ(run.status, 0) << run.output;
