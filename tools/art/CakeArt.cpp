@@ -2,19 +2,16 @@
 // plate in a bakery.
 #include <cmath>
 
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kSponge = Hex(0xf7d08a);
-constexpr Rgb kCream = Hex(0xfff6fb);
-constexpr Rgb kPink = Hex(0xff8fc0);
 
 void Background(cairo_t* cr, double w, double h) {
     SetVertical(cr, 0, h, Hex(0xe9dcff), Hex(0xd3c0ff));
     cairo_paint(cr);
     // bunting across the top
-    const Rgb flags[] = {Hex(0xff6f91), Hex(0xffd23f), Hex(0x5ad1a4), Hex(0x4fc3f7)};
+    const Rgb flags[] = {kPink, kYellow, kMint, kBlue};
     cairo_new_path(cr);
     cairo_move_to(cr, 0, h * 0.05);
     cairo_curve_to(cr, w * 0.3, h * 0.1, w * 0.7, h * 0.1, w, h * 0.05);
@@ -45,11 +42,11 @@ void Background(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     for (double x = 0; x < w + 30; x += 45) {
         Circle(cr, x, top + 40, 22);
-        SetColor(cr, Hex(0xff9cc6));
+        SetColor(cr, kPinkSoft);
         cairo_fill(cr);
     }
     cairo_rectangle(cr, 0, top, w, 40);
-    SetColor(cr, Hex(0xff9cc6));
+    SetColor(cr, kPinkSoft);
     cairo_fill(cr);
 }
 
@@ -102,7 +99,7 @@ void HeartCake(cairo_t* cr, double w, double h) {
     Heart(cr, w / 2, h * 0.56, w * 0.95, h * 0.86);
     Cartoon(cr, kSponge, 0, h, 6);
     Heart(cr, w / 2, h * 0.5, w * 0.86, h * 0.76);
-    Cartoon(cr, kPink, 0, h, 6);
+    Cartoon(cr, kPinkSoft, 0, h, 6);
     Gloss(cr, w * 0.32, h * 0.3, w * 0.1, h * 0.06, 0.6);
 }
 
@@ -181,12 +178,12 @@ void Candle(cairo_t* cr, double w, double h) {
 
 void SugarStar(cairo_t* cr, double w, double h) {
     Star(cr, w / 2, h * 0.54, w * 0.46, w * 0.22, 5, 0);
-    Cartoon(cr, Hex(0xffd23f), 0, h, 5);
+    Cartoon(cr, kYellow, 0, h, 5);
     Gloss(cr, w * 0.42, h * 0.4, w * 0.1, h * 0.07, 0.7);
 }
 
 void Sprinkles(cairo_t* cr, double w, double h) {
-    const Rgb colors[] = {Hex(0xff5e7e), Hex(0xffd23f), Hex(0x4fc3f7), Hex(0x7ee081), Hex(0xb388ff)};
+    const Rgb colors[] = {kRed, kYellow, kBlue, Hex(0x7ee081), kLilac};
     for (int i = 0; i < 26; ++i) {
         const double x = w * 0.1 + std::fmod(i * 67.7, w * 0.8), y = h * 0.15 + std::fmod(i * 41.3, h * 0.7);
         Sprinkle(cr, x, y, i * 1.3, 26, 9, colors[i % 5]);
@@ -205,7 +202,7 @@ void Choco(cairo_t* cr, double w, double h) {
 
 void CandyHeart(cairo_t* cr, double w, double h) {
     Heart(cr, w / 2, h / 2, w * 0.92, h * 0.88);
-    Cartoon(cr, Hex(0xff6fae), 0, h, 5);
+    Cartoon(cr, kRose, 0, h, 5);
     Gloss(cr, w * 0.32, h * 0.3, w * 0.1, h * 0.07, 0.7);
 }
 
@@ -216,7 +213,7 @@ void Flower(cairo_t* cr, double w, double h) {
         Cartoon(cr, kWhite, 0, h, 4);
     }
     Circle(cr, w / 2, h / 2, w * 0.16);
-    Cartoon(cr, Hex(0xffc93c), h * 0.3, h * 0.7, 4);
+    Cartoon(cr, kGold, h * 0.3, h * 0.7, 4);
 }
 
 void Swirl(cairo_t* cr, double w, double h) {

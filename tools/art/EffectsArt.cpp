@@ -1,16 +1,10 @@
 // effects/: particle sprites. Confetti pieces come in the game's party colours;
 // the dust puff is a warm cream; the splash drop is white and grey so a flavour
 // colour can tint it; the sparkle star is gold with a soft glow.
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kPink = Hex(0xff6f91);
-constexpr Rgb kYellow = Hex(0xffd23f);
-constexpr Rgb kMint = Hex(0x5ad1a4);
-constexpr Rgb kBlue = Hex(0x4fc3f7);
-constexpr Rgb kCream = Hex(0xf6e7d2);
-constexpr Rgb kGold = Hex(0xffc93c);
 
 // a slightly rounded paper piece with a fold line, so it reads while spinning
 void Piece(cairo_t* cr, double w, double h, Rgb base) {

@@ -1,17 +1,16 @@
 // gallery/ and gate/: the picture gallery's screen and the grown-up gate, in the menu's look.
 #include <cmath>
 
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kInk = Hex(0x5b2a86);
 
 // Soft lilac with round confetti; drawn at half the reference size and stretched.
 void GalleryBackground(cairo_t* cr, double w, double h) {
     SetVertical(cr, 0, h, Hex(0xf3e6ff), Hex(0xd8c2ff));
     cairo_paint(cr);
-    const Rgb dots[] = {Hex(0xff9fd0), Hex(0xffe14d), Hex(0x7fd3ff), Hex(0xffffff), Hex(0x8fe3b8)};
+    const Rgb dots[] = {kBubblegum, kLemon, kIce, Hex(0xffffff), kMintSoft};
     for (int i = 0; i < 60; ++i) {
         Circle(cr, std::fmod(i * 83.7, w), std::fmod(i * 131.9, h), 4 + std::fmod(i * 7.3, 9));
         SetColor(cr, WithAlpha(dots[i % 5], 0.55));
@@ -51,7 +50,7 @@ void Popup(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.18});
     cairo_fill(cr);
     RoundedRect(cr, 6, 6, w - 12, h - 18, 46);
-    Outlined(cr, 6, h - 12, kWhite, Hex(0xfbefff), Shade(Hex(0xa66bff), -0.2), 8);
+    Outlined(cr, 6, h - 12, kWhite, Hex(0xfbefff), Shade(kPurple, -0.2), 8);
 }
 
 void ArrowIcon(cairo_t* cr, double w, double h, bool right) {
@@ -67,7 +66,7 @@ void ArrowIcon(cairo_t* cr, double w, double h, bool right) {
              {x(0.28), 0.56}});
 }
 
-constexpr Rgb kPage = Hex(0x2ea8ff);
+constexpr Rgb kPage = kSky;
 void Next(cairo_t* cr, double w, double h) {
     RoundButton(cr, w, h, kPage);
     ArrowIcon(cr, w, h, true);
@@ -101,7 +100,6 @@ void Cross(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, w * 0.34, h * 0.64);
 }
 
-constexpr Rgb kRed = Hex(0xff5e7e);
 void Close(cairo_t* cr, double w, double h) {
     RoundButton(cr, w, h, kRed);
     Cross(cr, w, h);
@@ -118,7 +116,6 @@ void Delete(cairo_t* cr, double w, double h) {
     WhiteIcon(cr, kRed, w);
 }
 
-constexpr Rgb kGreen = Hex(0x4cd964);
 void Yes(cairo_t* cr, double w, double h) {
     RoundButton(cr, w, h, kGreen);
     cairo_new_path(cr);
@@ -128,7 +125,7 @@ void Yes(cairo_t* cr, double w, double h) {
     WhiteStroke(cr, kGreen, w);
 }
 
-constexpr Rgb kCamera = Hex(0xffb01c);
+constexpr Rgb kCamera = kOrange;
 void Capture(cairo_t* cr, double w, double h) {
     RoundButton(cr, w, h, kCamera);
     cairo_new_path(cr);
@@ -154,7 +151,7 @@ void GatePanel(cairo_t* cr, double w, double h) {
     SetColor(cr, kInk);
     cairo_stroke(cr);
     RoundedRect(cr, cx - w * 0.06, top + h * 0.07, w * 0.12, h * 0.08, w * 0.015);
-    SetColor(cr, Hex(0xffd23f));
+    SetColor(cr, kYellow);
     cairo_fill_preserve(cr);
     SetColor(cr, kInk);
     cairo_set_line_width(cr, w * 0.008);
@@ -162,7 +159,7 @@ void GatePanel(cairo_t* cr, double w, double h) {
 }
 
 // A number button of the gate; the number is a text label over it.
-void GateButton(cairo_t* cr, double w, double h) { RoundButton(cr, w, h, Hex(0xffd23f)); }
+void GateButton(cairo_t* cr, double w, double h) { RoundButton(cr, w, h, kYellow); }
 
 constexpr SpriteArt kArt[] = {
     {"ingamegallery_bg", 540, 960, GalleryBackground},

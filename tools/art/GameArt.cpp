@@ -1,15 +1,14 @@
 // game/: the play scenes' buttons and picker cards, and the game's icon.
 #include <cmath>
 
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kInk = Hex(0x5b2a86);
 
 // A house: the way back to the menu.
 void Home(cairo_t* cr, double w, double h) {
-    const Rgb base = Hex(0xff9f1c);
+    const Rgb base = kOrange;
     RoundButton(cr, w, h, base);
     Polygon(cr, w, h,
             {{0.5, 0.24},
@@ -28,7 +27,7 @@ void Home(cairo_t* cr, double w, double h) {
 
 // A camera: keep a picture in the gallery.
 void Camera(cairo_t* cr, double w, double h) {
-    const Rgb base = Hex(0xa66bff);
+    const Rgb base = kPurple;
     RoundButton(cr, w, h, base);
     RoundedRect(cr, w * 0.24, h * 0.34, w * 0.52, h * 0.36, w * 0.06);
     RoundedRect(cr, w * 0.38, h * 0.27, w * 0.24, h * 0.1, w * 0.03);
@@ -43,7 +42,7 @@ void Camera(cairo_t* cr, double w, double h) {
 
 // A check mark: this step is finished.
 void Done(cairo_t* cr, double w, double h) {
-    const Rgb base = Hex(0x4cd964);
+    const Rgb base = kGreen;
     RoundButton(cr, w, h, base);
     cairo_new_path(cr);
     cairo_move_to(cr, w * 0.3, h * 0.5);
@@ -61,7 +60,7 @@ void Done(cairo_t* cr, double w, double h) {
 
 // An arrow to the right: on to the next step.
 void Next(cairo_t* cr, double w, double h) {
-    const Rgb base = Hex(0x2ea8ff);
+    const Rgb base = kSky;
     RoundButton(cr, w, h, base);
     Polygon(cr, w, h,
             {{0.26, 0.42}, {0.5, 0.42}, {0.5, 0.28}, {0.76, 0.48}, {0.5, 0.68}, {0.5, 0.54}, {0.26, 0.54}});
@@ -74,7 +73,7 @@ void Card(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.18});
     cairo_fill(cr);
     RoundedRect(cr, w * 0.04, h * 0.02, w * 0.92, h * 0.9, w * 0.12);
-    Outlined(cr, h * 0.02, h * 0.92, kWhite, Hex(0xeeeeee), Hex(0xbbbbbb), w * 0.025);
+    Outlined(cr, h * 0.02, h * 0.92, kWhite, kMist, Hex(0xbbbbbb), w * 0.025);
     Gloss(cr, w * 0.5, h * 0.14, w * 0.34, h * 0.05, 0.6);
 }
 
@@ -88,10 +87,10 @@ void Icon(cairo_t* cr, double w, double h) {
     Cartoon(cr, Hex(0xff7fb8), h * 0.22, h * 0.62, w * 0.02);
     Gloss(cr, w * 0.44, h * 0.33, w * 0.08, h * 0.04, 0.6);
     Circle(cr, w * 0.52, h * 0.2, w * 0.07);
-    Cartoon(cr, Hex(0xff3b4e), h * 0.13, h * 0.27, w * 0.015);
+    Cartoon(cr, kCherry, h * 0.13, h * 0.27, w * 0.015);
     for (int i = 0; i < 7; ++i)
         Sprinkle(cr, w * (0.38 + 0.04 * i), h * (0.4 + 0.05 * std::sin(i * 1.9)), i * 0.8, w * 0.05,
-                 w * 0.015, i % 2 ? Hex(0xffd23f) : Hex(0x4fc3f7));
+                 w * 0.015, i % 2 ? kYellow : kBlue);
 }
 
 constexpr SpriteArt kArt[] = {

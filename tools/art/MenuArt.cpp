@@ -3,11 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kInk = Hex(0x5b2a86);
 
 // Sky, sun, clouds and rolling candy hills; drawn at half the reference size and stretched.
 void Background(cairo_t* cr, double w, double h) {
@@ -28,7 +27,7 @@ void Background(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_restore(cr);
     Circle(cr, sx, sy, w * 0.11);
-    SetRadial(cr, sx - w * 0.03, sy - w * 0.03, w * 0.13, Hex(0xfff6a8), Hex(0xffc93c));
+    SetRadial(cr, sx - w * 0.03, sy - w * 0.03, w * 0.13, Hex(0xfff6a8), kGold);
     cairo_fill(cr);
     // clouds
     const double clouds[][3] = {{0.22, 0.1, 0.3}, {0.55, 0.24, 0.24}, {0.15, 0.34, 0.2}, {0.85, 0.38, 0.22}};
@@ -46,7 +45,7 @@ void Background(cairo_t* cr, double w, double h) {
         Rgb color;
     };
     const Hill hills[] = {
-        {0.62, 0.035, 0.3, Hex(0xc9a7ff)}, {0.7, 0.04, 1.7, Hex(0xff9fd0)}, {0.8, 0.03, 3.1, Hex(0x8fe3b8)}};
+        {0.62, 0.035, 0.3, Hex(0xc9a7ff)}, {0.7, 0.04, 1.7, kBubblegum}, {0.8, 0.03, 3.1, kMintSoft}};
     for (const Hill& hill : hills) {
         cairo_new_path(cr);
         cairo_move_to(cr, 0, h);
@@ -61,7 +60,7 @@ void Background(cairo_t* cr, double w, double h) {
         cairo_stroke(cr);
     }
     // sprinkles scattered over the front hill
-    const Rgb sprinkle[] = {Hex(0xff5e7e), Hex(0xffd23f), Hex(0x4fc3f7), Hex(0xffffff), Hex(0xb388ff)};
+    const Rgb sprinkle[] = {kRed, kYellow, kBlue, Hex(0xffffff), kLilac};
     for (int i = 0; i < 46; ++i) {
         const double x = std::fmod(i * 97.3, w), y = h * 0.86 + std::fmod(i * 53.1, h * 0.13);
         Sprinkle(cr, x, y, i * 0.9, 18, 6, sprinkle[i % 5]);
@@ -76,11 +75,11 @@ void TitleArt(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, w * 0.92, h * 0.9);
     cairo_curve_to(cr, w * 0.7, h * 0.8, w * 0.3, h * 0.8, w * 0.08, h * 0.9);
     cairo_close_path(cr);
-    Cartoon(cr, Hex(0xff6fae), h * 0.5, h * 0.9, 8);
-    const Rgb gold = Hex(0xffe14d), orange = Hex(0xff8a1f);
+    Cartoon(cr, kRose, h * 0.5, h * 0.9, 8);
+    const Rgb gold = kLemon, orange = Hex(0xff8a1f);
     Title(cr, "Sweet", h * 0.38, w * 0.5, h * 0.27, kWhite, kWhite, kInk, h * 0.1);
     Title(cr, "Sweet", h * 0.38, w * 0.5, h * 0.27, gold, orange, kInk, h * 0.05);
-    Title(cr, "Treats", h * 0.24, w * 0.5, h * 0.7, kWhite, Hex(0xffe3f1), Shade(Hex(0xff6fae), -0.45),
+    Title(cr, "Treats", h * 0.24, w * 0.5, h * 0.7, kWhite, Hex(0xffe3f1), Shade(kRose, -0.45),
           h * 0.035);
     for (const auto& s : {std::array<double, 3>{0.08, 0.18, 0.06}, {0.93, 0.12, 0.05}, {0.88, 0.42, 0.035}}) {
         Star(cr, w * s[0], h * s[1], w * s[2], w * s[2] * 0.45, 5, 12);
@@ -89,7 +88,7 @@ void TitleArt(cairo_t* cr, double w, double h) {
 }
 
 void Play(cairo_t* cr, double w, double h) {
-    const Rgb base = Hex(0x4cd964);
+    const Rgb base = kGreen;
     RoundButton(cr, w, h, base);
     Polygon(cr, w, h, {{0.4, 0.3}, {0.72, 0.48}, {0.4, 0.66}});
     cairo_set_line_width(cr, w * 0.06);
@@ -100,20 +99,20 @@ void Play(cairo_t* cr, double w, double h) {
 }
 
 void Gallery(cairo_t* cr, double w, double h) {
-    const Rgb base = Hex(0xa66bff);
+    const Rgb base = kPurple;
     RoundButton(cr, w, h, base);
     // a little framed picture: hills under a sun
     RoundedRect(cr, w * 0.27, h * 0.3, w * 0.46, h * 0.36, w * 0.05);
     SetColor(cr, kWhite);
     cairo_fill(cr);
     RoundedRect(cr, w * 0.31, h * 0.34, w * 0.38, h * 0.28, w * 0.03);
-    SetColor(cr, Hex(0x7fd3ff));
+    SetColor(cr, kIce);
     cairo_fill(cr);
     Polygon(cr, w, h, {{0.31, 0.62}, {0.43, 0.46}, {0.52, 0.56}, {0.58, 0.5}, {0.69, 0.62}});
     SetColor(cr, Hex(0x5ccf7a));
     cairo_fill(cr);
     Circle(cr, w * 0.6, h * 0.41, w * 0.04);
-    SetColor(cr, Hex(0xffd23f));
+    SetColor(cr, kYellow);
     cairo_fill(cr);
 }
 
@@ -149,7 +148,7 @@ void Note(cairo_t* cr, double w, double h, Rgb base) {
 // The red "off" stroke across a button.
 void Off(cairo_t* cr, double w, double h) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (const auto& [width, color] : {std::pair{w * 0.13, kWhite}, std::pair{w * 0.08, Hex(0xff3b4e)}}) {
+    for (const auto& [width, color] : {std::pair{w * 0.13, kWhite}, std::pair{w * 0.08, kCherry}}) {
         cairo_new_path(cr);
         cairo_move_to(cr, w * 0.24, h * 0.24);
         cairo_line_to(cr, w * 0.76, h * 0.72);
@@ -167,8 +166,8 @@ void Setting(cairo_t* cr, double w, double h, Rgb base, void (*icon)(cairo_t*, d
     if (off) Off(cr, w, h);
 }
 
-constexpr Rgb kSound = Hex(0xff9f1c);
-constexpr Rgb kMusic = Hex(0x2ea8ff);
+constexpr Rgb kSound = kOrange;
+constexpr Rgb kMusic = kSky;
 void Sound(cairo_t* cr, double w, double h) { Setting(cr, w, h, kSound, Speaker, false); }
 void SoundOff(cairo_t* cr, double w, double h) { Setting(cr, w, h, kSound, Speaker, true); }
 void Music(cairo_t* cr, double w, double h) { Setting(cr, w, h, kMusic, Note, false); }

@@ -1,6 +1,6 @@
 // popsicle/: the mould the bands fill (its shape also masks them), the stick,
 // the pour panel, the flavour buttons and the splash, on a kitchen wall.
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;

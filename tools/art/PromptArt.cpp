@@ -1,20 +1,14 @@
 // prompt/: the cross-promotion strip and pop-up, the rate prompt and the privacy
 // screen, in the menu's soft candy colours.
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kCream = Hex(0xfff6ec);
-constexpr Rgb kPink = Hex(0xff8fb8);
-constexpr Rgb kPinkDeep = Hex(0xe0578f);
-constexpr Rgb kMint = Hex(0x7fdcb4);
-constexpr Rgb kMintDeep = Hex(0x3fb487);
-constexpr Rgb kEdge = Hex(0xe7c9d6);
 
 // The banner's backdrop: a rounded candy stripe, tinted at run time.
 void Strip(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 2, 2, w - 4, h - 4, h * 0.3);
-    Outlined(cr, 2, h - 2, kCream, Hex(0xffe4ef), kEdge, 4);
+    Outlined(cr, 2, h - 2, kCream, Hex(0xffe4ef), kBlush, 4);
     cairo_save(cr);
     RoundedRect(cr, 6, 6, w - 12, h - 12, h * 0.26);
     cairo_clip(cr);
@@ -25,7 +19,7 @@ void Strip(cairo_t* cr, double w, double h) {
         cairo_line_to(cr, x + h * 0.25, 0);
         cairo_close_path(cr);
     }
-    SetColor(cr, WithAlpha(kPink, 0.12));
+    SetColor(cr, WithAlpha(kPinkSoft, 0.12));
     cairo_fill(cr);
     cairo_restore(cr);
 }
@@ -36,7 +30,7 @@ void IconFrame(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.16});
     cairo_fill(cr);
     RoundedRect(cr, 3, 3, w - 6, h - 8, w * 0.22);
-    Outlined(cr, 3, h - 5, kWhite, Hex(0xf6eef2), kEdge, w * 0.035);
+    Outlined(cr, 3, h - 5, kWhite, Hex(0xf6eef2), kBlush, w * 0.035);
 }
 
 void Close(cairo_t* cr, double w, double h) {
@@ -44,7 +38,7 @@ void Close(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.2});
     cairo_fill(cr);
     Circle(cr, w / 2, h / 2, w * 0.44);
-    Outlined(cr, 0, h, kPink, kPinkDeep, Hex(0xb83c70), w * 0.05);
+    Outlined(cr, 0, h, kPinkSoft, kPinkDeep, Hex(0xb83c70), w * 0.05);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, w * 0.12);
     SetColor(cr, kWhite);
@@ -67,9 +61,9 @@ void Dialog(cairo_t* cr, double w, double h) {
     SetColor(cr, Rgb{0, 0, 0, 0.18});
     cairo_fill(cr);
     RoundedRect(cr, 8, 8, w - 16, h - 24, 54);
-    Outlined(cr, 8, h - 16, kCream, Hex(0xffeef5), kEdge, 6);
+    Outlined(cr, 8, h - 16, kCream, Hex(0xffeef5), kBlush, 6);
     RoundedRect(cr, 8, 8, w - 16, h * 0.2, 54, 0);
-    SetVertical(cr, 8, h * 0.2, kPink, kPinkDeep);
+    SetVertical(cr, 8, h * 0.2, kPinkSoft, kPinkDeep);
     cairo_fill(cr);
 }
 
@@ -83,7 +77,7 @@ void Pill(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
 }
 
 void ButtonYes(cairo_t* cr, double w, double h) { Pill(cr, w, h, kMint, kMintDeep); }
-void ButtonNo(cairo_t* cr, double w, double h) { Pill(cr, w, h, kPink, kPinkDeep); }
+void ButtonNo(cairo_t* cr, double w, double h) { Pill(cr, w, h, kPinkSoft, kPinkDeep); }
 void ButtonLink(cairo_t* cr, double w, double h) { Pill(cr, w, h, kWhite, Hex(0xe9e3f2)); }
 
 void RateStars(cairo_t* cr, double w, double h) {

@@ -2,7 +2,7 @@
 // the cone and cup it pours onto, in an ice-cream parlour.
 #include <cmath>
 
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
@@ -14,13 +14,13 @@ void Background(cairo_t* cr, double w, double h) {
     const double awning = h * 0.16;
     for (int i = 0; i < 9; ++i) {
         cairo_rectangle(cr, i * w / 8 - w / 16, 0, w / 8, awning);
-        SetColor(cr, i % 2 ? kWhite : Hex(0xff6f91));
+        SetColor(cr, i % 2 ? kWhite : kPink);
         cairo_fill(cr);
     }
     for (int i = 0; i < 9; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, i * w / 8, awning, w / 16, 0, kPi);
-        SetColor(cr, i % 2 ? kWhite : Hex(0xff6f91));
+        SetColor(cr, i % 2 ? kWhite : kPink);
         cairo_fill(cr);
     }
     SetVertical(cr, 0, awning, Rgb{0, 0, 0, 0}, Rgb{0, 0, 0, 0.08});

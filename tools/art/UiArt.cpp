@@ -1,9 +1,8 @@
 // ui/: plain shapes in white and greys, tinted by the image colour at run time.
-#include "tools/art/Painter.h"
+#include "tools/art/Palette.h"
 
 namespace {
 using namespace Art;
-constexpr Rgb kEdge = Hex(0xd6d6e0);
 
 void White(cairo_t* cr, double, double) {
     SetColor(cr, kWhite);
@@ -34,7 +33,7 @@ void Panel(cairo_t* cr, double w, double h) {
 
 void StarArt(cairo_t* cr, double w, double h) {
     Star(cr, w / 2, h * 0.53, w * 0.46, w * 0.22, 5, 0);
-    Outlined(cr, 0, h, kWhite, Hex(0xeeeeee), kEdge, w * 0.05);
+    Outlined(cr, 0, h, kWhite, kMist, kEdge, w * 0.05);
     Gloss(cr, w * 0.42, h * 0.4, w * 0.1, h * 0.07, 0.8);
 }
 
