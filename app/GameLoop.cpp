@@ -9,6 +9,7 @@
 
 #include "app/AudioHook.h"
 #include "app/FrameStats.h"
+#include "app/GameArea.h"
 #include "app/OnDemandFrames.h"
 #include "app/Options.h"
 #include "app/PlatformServices.h"
@@ -36,10 +37,6 @@ constexpr double kFrameBudget = 1.0 / 60.0;
 // milliseconds to sleep between looks at the events while minimised
 constexpr int kPausedWaitMs = 100;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
-// the scenes are laid out for portrait screens from 4:3 to 19.5:9 (height / width);
-// a window outside that range shows bars beside the game
-constexpr float kMinAspect = 1.33f;
-constexpr float kMaxAspect = 2.17f;
 // the window's icon, in the content folder
 constexpr const char* kIcon = "sprites/menu/icon.png";
 
@@ -158,7 +155,11 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
                 continue;
             }
         }
-        if (script) script->Feed(engine.GetInput(), engine.FrameCount() + 1, engine.ScreenSize());
+        // unsized scripts are in the frame's pixels, as a pointer's in the window are
+        if (script)
+            script->Feed(engine.GetInput(), engine.FrameCount() + 1, engine.ScreenSize(),
+                         window ? window->AreaOrigin() : offscreen->AreaOrigin());
+        if (renderer) renderer->SetArea(window->Area());
         const float dt = headless ? kFixedDt : float(std::clamp(start - last, 0.0, double(kMaxDt)));
         last = start;
         engine.RunFrame(dt);

@@ -1,5 +1,6 @@
 #include "app/OnDemandFrames.h"
 
+#include "app/GameArea.h"
 #include "platform/Engine.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/support/Log.h"
@@ -22,7 +23,9 @@ bool OnDemandFrames::Open() {
         return false;
     }
     Platform::Log::Info("drawing offscreen with " + m_window->RendererName());
+    m_window->SetAspectRange(kMinAspect, kMaxAspect);
     m_renderer = std::make_unique<Platform::SceneRenderer>(m_window->Renderer());
+    m_renderer->SetArea(m_window->Area());
     return true;
 }
 
@@ -30,12 +33,21 @@ void OnDemandFrames::Warm() {
     if (m_renderer) m_renderer->Warm();
 }
 
-bool OnDemandFrames::ReadFrame(Platform::FramePixels& out) {
+Platform::Vec2 OnDemandFrames::AreaOrigin() const {
+    const Platform::PixelRect area = GameArea(m_size);
+    return {float(area.x), m_size.y - float(area.y + area.h)};
+}
+
+bool OnDemandFrames::ReadFrame(Platform::FramePixels& out) { return DrawAndRead(out, false); }
+
+bool OnDemandFrames::ReadWholeFrame(Platform::FramePixels& out) { return DrawAndRead(out, true); }
+
+bool OnDemandFrames::DrawAndRead(Platform::FramePixels& out, bool wholeFrame) {
     if (!Open()) return false;
     // the frame read last was presented since: its picture is gone
     m_renderer->Invalidate();
     m_renderer->DrawFrame(m_engine);
-    const bool read = m_window->ReadFrame(out);
+    const bool read = wholeFrame ? m_window->ReadWholeFrame(out) : m_window->ReadFrame(out);
     m_window->Present();
     return read;
 }

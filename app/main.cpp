@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameArea.h"
 #include "app/GameLoop.h"
 #include "app/Language.h"
 #include "app/Options.h"
@@ -42,7 +43,8 @@ int Play(const App::Options& options, const std::string& language, const Platfor
     eo.contentDir = ContentDir();
     eo.language = language;
     eo.storageDir = storage;
-    eo.screenSize = options.size;
+    const Platform::PixelRect area = App::GameArea(options.size);
+    eo.screenSize = {float(area.w), float(area.h)};
     Platform::Engine engine(eo);
     // Web requests (the cross-promotion feed) for the whole run, before the first
     // scene starts the systems that make them.

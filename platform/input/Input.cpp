@@ -17,6 +17,7 @@ void Input::BeginFrame(Engine& engine) {
     m_routing.swap(m_pointers);
     m_pointers.clear();
     if (m_routing.empty()) return;
+    m_router.SetScreen(engine.ScreenSize());
     const std::array<const Scene*, 2> scenes{&engine.ActiveScene(), &engine.PersistentScene()};
     for (const RawPointer& p : m_routing) m_router.Route(p, scenes);
     m_routing.clear();

@@ -15,9 +15,10 @@ enum class Key : int32_t { Escape = 27, Space = 32, Back = 1000, F3 = 1003 };
 constexpr Key KeyOf(char letter) { return Key(int32_t(letter)); }
 
 // A pointer as the window or a script reports it, in screen pixels (origin
-// bottom left, y up).
+// bottom left, y up). `Cancel` ends a press without a click: the window lost the
+// pointer (its focus, or the layout under it changed).
 struct RawPointer {
-    enum class Type : uint8_t { Down, Move, Up } type;
+    enum class Type : uint8_t { Down, Move, Up, Cancel } type;
     int pointerId = 0;
     Vec2 position;
 };

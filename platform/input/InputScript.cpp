@@ -123,12 +123,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     return script;
 }
 
-void InputScript::Feed(Input& input, uint64_t frame, Vec2 screen) {
+void InputScript::Feed(Input& input, uint64_t frame, Vec2 screen, Vec2 screenOrigin) {
     const Vec2 scale = m_size ? Vec2{screen.x / m_size->x, screen.y / m_size->y} : Vec2{1, 1};
+    const Vec2 origin = m_size ? Vec2{} : screenOrigin;
     for (; m_next < m_entries.size() && m_entries[m_next].frame <= frame; ++m_next) {
         const Entry& e = m_entries[m_next];
         if (const auto* p = std::get_if<RawPointer>(&e.input))
-            input.PushPointer({p->type, p->pointerId, {p->position.x * scale.x, p->position.y * scale.y}});
+            input.PushPointer({p->type, p->pointerId,
+                               {p->position.x * scale.x - origin.x, p->position.y * scale.y - origin.y}});
         else
             input.PushKey(std::get<Key>(e.input));
     }

@@ -16,7 +16,8 @@ namespace Platform {
 //   { "frame": 10, "down": [270, 480] }   { "frame": 12, "move": [300, 480], "pointer": 1 }
 //   { "frame": 14, "up": [300, 480] }     { "frame": 20, "key": "escape" }
 // Keys: "a".."z", "0".."9", "space", "escape", "back". Positions are pixels of
-// the run's screen; or the file names the screen size its positions are in,
+// the run's frame (the screen and the bars around it); or the file names the
+// screen size its positions are in,
 //   { "size": [540, 960], "events": [ ...entries... ] }
 // and they are scaled to the run's screen, each axis by its own factor.
 class InputScript {
@@ -35,9 +36,11 @@ public:
     static std::optional<InputScript> Load(const std::filesystem::path& file);
     static std::optional<InputScript> Parse(const std::string& text, const std::string& fileName);
 
-    // Pushes the entries of `frame` (and any earlier ones not yet given), their
-    // positions scaled to `screen` when the script names its size.
-    void Feed(Input& input, uint64_t frame, Vec2 screen);
+    // Pushes the entries of `frame` (and any earlier ones not yet given). When the
+    // script names its size, its positions are scaled to `screen`; otherwise they
+    // are the frame's pixels, and `screenOrigin` is where the screen's bottom left
+    // lies in the frame (beside the bars of a letterboxed game).
+    void Feed(Input& input, uint64_t frame, Vec2 screen, Vec2 screenOrigin = {});
     // The screen size the positions are in; none for the run's own.
     const std::optional<Vec2>& Size() const { return m_size; }
     bool Finished() const { return m_next >= m_entries.size(); }

@@ -80,6 +80,9 @@ void PointerRouter::Route(const RawPointer& raw, Scenes scenes) {
                 std::erase_if(m_pointers, [&](const Press& q) { return q.pointerId == raw.pointerId; });
                 Release(done, raw.position, false, scenes);
             }
+            const Vec2 at = raw.position;
+            if (m_screen.x > 0 && !(at.x >= 0 && at.y >= 0 && at.x <= m_screen.x && at.y <= m_screen.y))
+                return;
             Node* hit = HitTest(raw.position, scenes);
             Press p{raw.pointerId, {raw.pointerId, raw.position, {}, raw.position}, {}};
             for (size_t k = 0; k < p.targets.size(); ++k) {
@@ -102,12 +105,13 @@ void PointerRouter::Route(const RawPointer& raw, Scenes scenes) {
             if (p->dragging) Send(*p, PointerKind::Drag);
             return;
         }
-        case RawPointer::Type::Up: {
+        case RawPointer::Type::Up:
+        case RawPointer::Type::Cancel: {
             Press* p = Find(raw.pointerId);
             if (!p) return;
             const Press done = *p;
             std::erase_if(m_pointers, [&](const Press& q) { return q.pointerId == raw.pointerId; });
-            Release(done, raw.position, true, scenes);
+            Release(done, raw.position, raw.type == RawPointer::Type::Up, scenes);
             return;
         }
     }

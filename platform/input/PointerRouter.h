@@ -29,6 +29,9 @@ public:
     using Scenes = std::span<const Scene* const>;
 
     void Route(const RawPointer& pointer, Scenes scenesBottomToTop);
+    // A press outside the screen (on the bars around a letterboxed game) starts
+    // nothing; a zero size (the default) bounds nothing.
+    void SetScreen(Vec2 size) { m_screen = size; }
     // The topmost node under a screen point that catches pointers.
     static Node* HitTest(Vec2 screen, Scenes scenesBottomToTop);
     static Node* NearestListener(Node* hit, PointerKind kind);
@@ -52,6 +55,7 @@ private:
     static void Send(const Press& press, PointerKind kind, bool evenInactive = false);
 
     std::vector<Press> m_pointers;
+    Vec2 m_screen{};
 };
 
 }  // namespace Platform

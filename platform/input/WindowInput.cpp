@@ -55,9 +55,9 @@ int WindowInput::ClaimFinger(SDL_FingerID finger, Vec2 at) {
 }
 
 void WindowInput::ReleaseAll(Input& input) {
-    if (m_mouseDown) input.PushPointer({RawPointer::Type::Up, kMousePointer, m_mouseLast});
+    if (m_mouseDown) input.PushPointer({RawPointer::Type::Cancel, kMousePointer, m_mouseLast});
     m_mouseDown = false;
-    for (const Finger& f : m_fingers) input.PushPointer({RawPointer::Type::Up, f.pointer, f.last});
+    for (const Finger& f : m_fingers) input.PushPointer({RawPointer::Type::Cancel, f.pointer, f.last});
     m_fingers.clear();
 }
 
@@ -132,6 +132,8 @@ void WindowInput::Handle(const SDL_Event& e, Engine& engine) {
                     SetPaused(true, engine);
                     return;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                // full screen switched, or the window resized: the game's area moves under the pointers
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
                     ReleaseAll(input);
                     return;
                 case SDL_WINDOWEVENT_RESTORED:

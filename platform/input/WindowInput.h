@@ -16,8 +16,8 @@ class Engine;
 // become pointers in screen pixels (origin bottom left), key presses become
 // keys, closing the window asks the engine to quit, and minimising or going to
 // the background pauses it until it comes back. Losing the focus (or being
-// minimised) releases every pointer still down at its last known position, so
-// that no press or drag is left hanging.
+// minimised) or a new window size releases every pointer still down at its last
+// known position, without a click, so that no press or drag is left hanging.
 class WindowInput {
 public:
     // Pointer id of the mouse; fingers take the smallest free id from 1 on.

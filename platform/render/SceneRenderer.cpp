@@ -29,30 +29,33 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::DrawFrame(const Engine& engine) {
     SDL_SetRenderTarget(m_renderer, nullptr);
-    // The window's viewport is the drawn area (a letterboxed window has bars beside it).
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(m_renderer, &viewport);
-    if (viewport.w != m_width || viewport.h != m_height) m_items.Forget();
-    m_width = viewport.w;
-    m_height = viewport.h;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    // A letterboxed game has bars beside its area, cleared with the rest.
+    const PixelRect area = m_area.w > 0 && m_area.h > 0 ? m_area : PixelRect{0, 0, width, height};
+    if (width != m_width || height != m_height || !(area == m_drawnArea)) m_items.Forget();
+    m_width = width;
+    m_height = height;
+    m_drawnArea = area;
     m_targets.SetSize(m_width, m_height);
 
     // World space is screen pixels with y up; SDL's pixels run down from the top.
     const Vec2 screen = engine.ScreenSize();
-    const float sx = screen.x > 0 ? float(m_width) / screen.x : 1.0f;
-    const float sy = screen.y > 0 ? float(m_height) / screen.y : 1.0f;
-    const Affine screenFromWorld{sx, 0, 0, -sy, 0, float(m_height)};
-    const Affine screenFromPixels{1, 0, 0, -1, 0, float(m_height)};
+    const float sx = screen.x > 0 ? float(area.w) / screen.x : 1.0f;
+    const float sy = screen.y > 0 ? float(area.h) / screen.y : 1.0f;
+    const float bottom = float(area.y + area.h);
+    const Affine screenFromWorld{sx, 0, 0, -sy, float(area.x), bottom};
+    const Affine screenFromPixels{1, 0, 0, -1, float(area.x), bottom};
     const unsigned uploads = m_textures.Uploads();
     const unsigned layouts = m_texts.Layouts();
     const unsigned glyphs = m_texts.GlyphRenders();
     // A frame that draws what is on screen is not drawn again.
     m_items.Begin();
-    const SDL_Rect whole{0, 0, m_width, m_height};
+    const SDL_Rect inArea{area.x, area.y, area.w, area.h};
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
-        for (const auto& root : scene->Roots()) RecordNode(*root, screenFromWorld, 0, whole);
+        for (const auto& root : scene->Roots()) RecordNode(*root, screenFromWorld, 0, inArea);
     if (m_overlay)
-        for (const auto& root : m_overlay->Roots()) RecordNode(*root, screenFromPixels, 0, whole);
+        for (const auto& root : m_overlay->Roots()) RecordNode(*root, screenFromPixels, 0, inArea);
     m_drawn = !m_items.SameAsShown();
     if (!m_drawn) {
         m_stats = {};
@@ -64,7 +67,7 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
 
     m_target = nullptr;
     m_clipApplied = false;
-    SetClip({0, 0, m_width, m_height});
+    SetClip(inArea);
     // Untextured triangles (images without a sprite) blend like the rest.
     SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
     // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/window/Letterbox.h"
 #include "platform/render/DrawnItems.h"
 #include "platform/render/ImageGeometry.h"
 #include "platform/render/LayerTargets.h"
@@ -43,6 +44,9 @@ public:
         m_items.Forget();
         m_drawn = false;
     }
+    // Where the game is drawn in the output, in pixels from its top left; the
+    // rest is cleared to black. An empty area (the default) is the whole output.
+    void SetArea(const PixelRect& area) { m_area = area; }
     // Draws nothing visible in every state a frame uses (textured and plain
     // geometry, a layer blended down), so that the driver prepares its shaders
     // now, while the first scene loads, rather than in the first frame.
@@ -115,6 +119,10 @@ private:
     // opacity of the fading groups drawn straight, without a layer
     float m_alpha = 1.0f;
     const Scene* m_overlay = nullptr;
+    PixelRect m_area;
+    // the area the items shown were drawn in
+    PixelRect m_drawnArea;
+    // the output's size, which layers take
     int m_width = 0;
     int m_height = 0;
     FrameStats m_stats;

@@ -50,8 +50,10 @@ void ScreenCapture::CaptureToFile(std::filesystem::path file, FileDone done) {
 }
 
 void ScreenCapture::CaptureNow(std::filesystem::path file, FileDone done) {
-    m_requests.push_back({std::move(file), {}, std::move(done)});
     ReadRequested();
+    std::vector<Request> now;
+    now.push_back({std::move(file), {}, std::move(done)});
+    Read(std::move(now), &IFrameSource::ReadWholeFrame);
 }
 
 void ScreenCapture::Add(Request request) {
@@ -72,15 +74,19 @@ void ScreenCapture::WatchEndOfFrame(void (ScreenCapture::*step)()) {
 void ScreenCapture::ReadRequested() {
     m_readScheduled = false;
     if (m_requests.empty()) return;
+    std::vector<Request> requests;
+    requests.swap(m_requests);
+    Read(std::move(requests), &IFrameSource::ReadFrame);
+}
+
+void ScreenCapture::Read(std::vector<Request> requests, bool (IFrameSource::*readFrame)(FramePixels&)) {
     FramePixels frame;
     if (!m_spare.empty()) {
         frame.pixels = std::move(m_spare.back());
         m_spare.pop_back();
     }
     m_engine.DrawForReadBack();
-    const bool read = m_source.ReadFrame(frame);
-    std::vector<Request> requests;
-    requests.swap(m_requests);
+    const bool read = (m_source.*readFrame)(frame);
     if (!read) Log::Error("screen capture: the frame could not be read back");
 
     m_worker.Post([read, frame = std::move(frame), requests = std::move(requests), this]() mutable {

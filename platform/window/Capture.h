@@ -27,8 +27,10 @@ struct FramePixels {
 class IFrameSource {
 public:
     virtual ~IFrameSource() = default;
-    // Fills `out` (reusing its buffer); false when nothing could be read.
+    // The game's screen: fills `out` (reusing its buffer); false when nothing could be read.
     virtual bool ReadFrame(FramePixels& out) = 0;
+    // The whole frame, the bars around a letterboxed game included.
+    virtual bool ReadWholeFrame(FramePixels& out) { return ReadFrame(out); }
 };
 
 // Screen captures. A request made during a frame reads that frame back once it
@@ -53,7 +55,8 @@ public:
     void CapturePng(PngDone done);
     // Writes the PNG to `file` (whole, atomically; folders are created).
     void CaptureToFile(std::filesystem::path file, FileDone done = {});
-    // Reads the frame that was drawn last at once (it must not have been presented yet).
+    // Reads the whole frame that was drawn last at once, bars included (it must
+    // not have been presented yet); captures asked for before it are served first.
     void CaptureNow(std::filesystem::path file, FileDone done = {});
     // Blocks until every capture has been encoded and runs the completions (before quitting).
     void Finish();
@@ -68,6 +71,8 @@ private:
     };
     void Add(Request request);
     void ReadRequested();
+    // One readback through `read` serves all of `requests`.
+    void Read(std::vector<Request> requests, bool (IFrameSource::*readFrame)(FramePixels&));
     void PollCompleted();
     void WatchEndOfFrame(void (ScreenCapture::*step)());
 

@@ -1,5 +1,6 @@
 #include "platform/window/Window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Engine.h"
@@ -94,8 +95,14 @@ bool Window::IsFullscreen() const {
 }
 
 void Window::ToggleFullscreen() {
-    if (SDL_SetWindowFullscreen(m_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const bool leaving = IsFullscreen();
+    if (!leaving) SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+    if (SDL_SetWindowFullscreen(m_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("full screen cannot be switched: ") + SDL_GetError());
+        return;
+    }
+    // Without a window manager to restore it, the window would keep the screen's size.
+    if (leaving) SDL_SetWindowSize(m_window, m_windowedWidth, m_windowedHeight);
 }
 
 void Window::SetAspectRange(float minRatio, float maxRatio) {
@@ -129,12 +136,12 @@ std::string Window::RendererName() const {
 void Window::UpdateSizes(Engine* engine) {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    int pw = 0, ph = 0;
-    SDL_GetRendererOutputSize(m_renderer, &pw, &ph);
-    m_viewport = Letterbox(pw, ph, m_minAspect, m_maxAspect);
-    const SDL_Rect viewport{m_viewport.x, m_viewport.y, m_viewport.w, m_viewport.h};
-    SDL_RenderSetViewport(m_renderer, &viewport);
-    m_input.SetSizes({float(w), float(h)}, {float(pw), float(ph)}, m_viewport);
+    SDL_GetRendererOutputSize(m_renderer, &m_outputWidth, &m_outputHeight);
+    // SDL's viewport stays the whole output: the renderer places the game in its
+    // area itself (SDL 2.26's GL renderer keeps a clip rectangle from before a
+    // viewport moved, which cut a letterboxed game short).
+    m_area = Letterbox(m_outputWidth, m_outputHeight, m_minAspect, m_maxAspect);
+    m_input.SetSizes({float(w), float(h)}, {float(m_outputWidth), float(m_outputHeight)}, m_area);
     const Vec2 drawn = PixelSize();
     if (engine && !(engine->ScreenSize() == drawn)) engine->SetScreenSize(drawn);
 }
@@ -153,38 +160,41 @@ void Window::PumpEvents(Engine& engine, int waitMilliseconds) {
     bool any =
         waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
     for (; any; any = SDL_PollEvent(&e) != 0) {
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes(&engine);
         if (e.type == SDL_WINDOWEVENT) m_lost = m_lost || LosesPicture(e.window.event);
         if (HandleWindowKey(e)) continue;
+        // A new size releases the pointers held first, in the layout they were pressed in.
         m_input.Handle(e, engine);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes(&engine);
     }
 }
 
-bool Window::ReadFrame(FramePixels& out) {
-    const Vec2 size = PixelSize();
-    out.width = int(size.x);
-    out.height = int(size.y);
-    out.pixels.resize(size_t(out.width) * size_t(out.height) * 4);
+bool Window::ReadWholeFrame(FramePixels& out) {
+    return ReadPixels({0, 0, m_outputWidth, m_outputHeight}, out);
+}
+
+bool Window::ReadPixels(const PixelRect& rect, FramePixels& out) {
+    out.width = rect.w;
+    out.height = rect.h;
+    out.pixels.resize(size_t(std::max(out.width, 0)) * size_t(std::max(out.height, 0)) * 4);
     if (out.width <= 0 || out.height <= 0) return false;
     if (m_glReadPixels && !SDL_GetRenderTarget(m_renderer)) {
         // The queued drawing goes first; GL then holds the screen bottom row first.
         SDL_RenderFlush(m_renderer);
         if (m_glPixelStore) m_glPixelStore(kGlPackRowLength, 0);
         // GL counts rows from the bottom of the whole output
-        int outputHeight = 0;
-        SDL_GetRendererOutputSize(m_renderer, nullptr, &outputHeight);
-        m_glReadPixels(m_viewport.x, outputHeight - m_viewport.y - m_viewport.h, out.width, out.height,
+        m_glReadPixels(rect.x, m_outputHeight - rect.y - rect.h, out.width, out.height,
                        m_glOrder == FramePixels::Order::Bgra ? kGlBgra : kGlRgba, kGlUnsignedByte,
                        out.pixels.data());
         out.order = m_glOrder;
         out.bottomUp = true;
         return true;
     }
-    // ARGB8888 is B, G, R, A in memory; SDL reads the viewport.
+    // ARGB8888 is B, G, R, A in memory.
     out.order = FramePixels::Order::Bgra;
     out.bottomUp = false;
-    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(),
-                                out.width * 4) == 0;
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    return SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), out.width * 4) ==
+           0;
 }
 
 }  // namespace Platform

@@ -35,12 +35,17 @@ public:
     ~Window() override;
 
     SDL_Renderer* Renderer() const { return m_renderer; }
-    // The drawn size in pixels: the letterboxed area, the engine's screen.
-    Vec2 PixelSize() const { return {float(m_viewport.w), float(m_viewport.h)}; }
+    // The game's area of the output in pixels from its top left (the
+    // letterboxed area); its size is the engine's screen.
+    const PixelRect& Area() const { return m_area; }
+    Vec2 PixelSize() const { return {float(m_area.w), float(m_area.h)}; }
+    // Where the area's bottom left lies in the output, counted from the
+    // output's bottom left (y up), as screen positions are.
+    Vec2 AreaOrigin() const { return {float(m_area.x), float(m_outputHeight - m_area.y - m_area.h)}; }
     bool IsFullscreen() const;
     void ToggleFullscreen();
-    // The drawn area's height / width is kept within [minRatio, maxRatio], the rest
-    // of the window shown as black bars; zeros (the default) draw on the whole window.
+    // The area's height / width is kept within [minRatio, maxRatio], the rest of
+    // the window shown as black bars; zeros (the default) draw on the whole window.
     void SetAspectRange(float minRatio, float maxRatio);
     // From a PNG file; a file that cannot be read leaves the desktop's default, with a warning.
     void SetIcon(const std::string& file);
@@ -56,11 +61,14 @@ public:
     // Whether the picture shown was lost (the window exposed, shown again or
     // resized, full screen switched) since the last call, so must be drawn again.
     bool TakeLostPicture() { return std::exchange(m_lost, false); }
-    bool ReadFrame(FramePixels& out) override;
+    // The game's area, or the whole output, bars included.
+    bool ReadFrame(FramePixels& out) override { return ReadPixels(m_area, out); }
+    bool ReadWholeFrame(FramePixels& out) override;
 
 private:
     Window() = default;
     void UpdateSizes(Engine* engine);
+    bool ReadPixels(const PixelRect& rect, FramePixels& out);
     // F11 or Alt+Enter: true when the event was that key and has been served.
     bool HandleWindowKey(const SDL_Event& e);
 
@@ -76,9 +84,14 @@ private:
     PixelStoreFn m_glPixelStore = nullptr;
     FramePixels::Order m_glOrder = FramePixels::Order::Bgra;
     WindowInput m_input;
+    // the window's size before it went full screen
+    int m_windowedWidth = 0;
+    int m_windowedHeight = 0;
     float m_minAspect = 0.0f;
     float m_maxAspect = 0.0f;
-    PixelRect m_viewport;
+    PixelRect m_area;
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
     bool m_lost = true;
 };
 

@@ -11,7 +11,7 @@ using namespace Platform;
 namespace {
 using Log_ = std::vector<std::string>;
 using P = RawPointer;
-constexpr auto kDown = P::Type::Down, kMove = P::Type::Move, kUp = P::Type::Up;
+constexpr auto kDown = P::Type::Down, kMove = P::Type::Move, kUp = P::Type::Up, kCancel = P::Type::Cancel;
 
 const char* KindName(PointerKind k) {
     static const char* const names[] = {"Down", "Up", "Click", "BeginDrag", "Drag", "EndDrag"};
@@ -134,6 +134,20 @@ const RouteCase kCases[] = {
      },
      {{kDown, 0, {500, 500}}, {kMove, 0, {510, 500}}, {kMove, 0, {520, 500}}, {kUp, 0, {520, 500}}},
      {"b:Down#0", "b:BeginDrag#0", "b:Up#0", "b:EndDrag#0"}},
+    {"APressOnTheBarsBesideTheScreenStartsNothing",
+     [](Node& s, Log_& log) {
+         Listen(Box(s, "wide", {}, {3000, 1000}), log);
+     },
+     {{kDown, 0, {1100, 500}}, {kMove, 0, {900, 500}}, {kUp, 0, {900, 500}}, {kDown, 1, {500, -20}}},
+     {}},
+    {"ADragLeavingTheScreenGoesOnToItsEnd",
+     OneButton,
+     {{kDown, 0, {500, 500}}, {kMove, 0, {1200, 500}}, {kUp, 0, {1200, 500}}},
+     {"b:Down#0", "b:BeginDrag#0", "b:Drag#0", "b:Up#0", "b:EndDrag#0"}},
+    {"ACancelEndsThePressWithoutAClick",
+     OneButton,
+     {{kDown, 0, {500, 500}}, {kMove, 0, {510, 500}}, {kCancel, 0, {510, 500}}},
+     {"b:Down#0", "b:BeginDrag#0", "b:Drag#0", "b:Up#0", "b:EndDrag#0"}},
     {"TheLaterSiblingIsOnTop",
      [](Node& s, Log_& log) {
          Listen(Box(s, "a", {}), log);
@@ -154,6 +168,7 @@ TEST_P(Routes, DeliverWhatThePointerDid) {
     Log_ log;
     GetParam().build(screen, log);
     PointerRouter router;
+    router.SetScreen({1000, 1000});
     const Scene* scenes[] = {&scene};
     for (const RawPointer& p : GetParam().pointers) router.Route(p, scenes);
     EXPECT_EQ(log, GetParam().expected);

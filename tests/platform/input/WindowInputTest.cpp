@@ -179,6 +179,28 @@ TEST_F(WindowEvents, LosingTheFocusReleasesEveryPointerWhereItWasLastSeen) {
     EXPECT_EQ(ups[1].at, (Vec2{135, 360}));
 }
 
+// Full screen switched (or the window resized) mid-drag: the layout under the
+// pointers moves, so their presses end where they were, and nothing is clicked.
+TEST_F(WindowEvents, ANewWindowSizeReleasesEveryPointerWithoutAClick) {
+    int clicks = 0;
+    m_engine->ActiveScene().Roots().front()->relay->Add(
+        &clicks, PointerMask(PointerKind::Click), [&clicks](PointerKind, const PointerEvent&) { ++clicks; });
+    Send(Button(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Send(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    Send(Button(SDL_MOUSEBUTTONUP, 10, 20));
+    RunFrames(1);
+    Send(Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f));
+    Send(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+    Send(Finger(SDL_FINGERUP, 77, 0.25f, 0.25f));
+    RunFrames(1);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].kind, PointerKind::Up);
+    EXPECT_EQ(seen[1].pointer, WindowInput::kMousePointer);
+    EXPECT_EQ(seen[3].kind, PointerKind::Up);
+    EXPECT_EQ(seen[3].pointer, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(WindowEvents, MinimisingMidPressReleasesItBeforePausing) {
     Send(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     Send(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));

@@ -82,16 +82,17 @@ TEST_F(Strips, ASwipeGlidesOnAfterTheFingerLiftsAndStopsWithinTheLimits) {
 TEST_F(Strips, ATapSendsTheSpriteNameOfTheNearestItemWithinTwoHundredUnits) {
     Drag({500, 680}, {300, 680}, 2);
     FramesUntilStill();
-    const Vec2 mint = ScreenOf("Canvas/Main/flavours/item7");
-    ASSERT_EQ(NodeAt("Canvas/Main/flavours/item7").image->sprite->name, "scoop/tub_mint");
-    Tap(mint + Vec2{10, 0});
-    EXPECT_EQ(Heard(), std::vector<std::string>{"tub_mint"});
+    // a finger reaches what is on the screen only
+    const Vec2 cup = ScreenOf("Canvas/Main/flavours/item3");
+    ASSERT_EQ(NodeAt("Canvas/Main/flavours/item3").image->sprite->name, "scoop/cup");
+    Tap(cup + Vec2{10, 0});
+    EXPECT_EQ(Heard(), std::vector<std::string>{"cup"});
 
     Calls().clear();
-    Tap(mint + Vec2{0, 150});
-    EXPECT_EQ(Heard(), std::vector<std::string>{"tub_mint"}) << "150 units above it";
+    Tap(cup + Vec2{0, 150});
+    EXPECT_EQ(Heard(), std::vector<std::string>{"cup"}) << "150 units above it";
     Calls().clear();
-    Tap(mint + Vec2{0, 200});
+    Tap(cup + Vec2{0, 200});
     EXPECT_TRUE(Heard().empty()) << "200 units is too far";
 }
 
@@ -99,8 +100,8 @@ TEST_F(Strips, ContainersTakeTheirSpriteNamesAndShowTheSpriteOnTheirFirstChild) 
     const Platform::Node& star = NodeAt("Canvas/Main/boxes/star");
     EXPECT_EQ(star.Child(0)->image->sprite->name, "ui/star");
     EXPECT_EQ(NodeAt("Canvas/Main/boxes").ChildCount(), 10u);
-    Tap(ScreenOf("Canvas/Main/boxes/star"));
-    EXPECT_EQ(Heard(), std::vector<std::string>{"star"});
+    Tap(ScreenOf("Canvas/Main/boxes/panel"));
+    EXPECT_EQ(Heard(), std::vector<std::string>{"panel"});
 }
 
 TEST_F(Strips, BrokenStripsAreReportedAndTheSceneGoesOn) {
