@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,9 @@ TEST_F(CakeSteps, ASequenceWithTooFewStepEventsSaysSoAndStillSteps) {
     EXPECT_EQ(Target("short"), "one");
 }
 
-// The game's own cake scenes: the arrow always leads to another cake.
-class CakeArrow : public GameTesting::GamePlay {
+// The game's own cake scenes: from any cake, the arrow visits every other cake
+// before any comes again, and never reloads the cake shown.
+class CakeArrow : public GameTesting::GamePlay, public ::testing::WithParamInterface<const char*> {
 protected:
     void Arrow() {
         Game().BroadcastEvent(Obj("Next"), Pavrel::Pretend::BaseSenderEv("next", "next_cake"));
@@ -89,15 +91,21 @@ protected:
     }
 };
 
-TEST_F(CakeArrow, AlwaysLeadsToAnotherCake) {
-    LoadContent("cake_round");
-    std::vector<std::string> visited;
-    for (int i = 0; i < 4; ++i) {
+TEST_P(CakeArrow, VisitsEveryOtherCakeBeforeAnyRepeats) {
+    LoadContent(GetParam());
+    std::vector<std::string> shown{GetParam()};
+    for (int i = 0; i < 6; ++i) {
         Arrow();
-        visited.push_back(m_engine->ActiveScene().Name());
+        shown.push_back(m_engine->ActiveScene().Name());
     }
-    // one step counter for the run, each scene's own list of the other two cakes
-    EXPECT_EQ(visited, (std::vector<std::string>{"cake_square", "cake_heart", "cake_round", "cake_heart"}));
+    // every three cakes in a row are the three cakes
+    for (size_t i = 0; i + 2 < shown.size(); ++i) {
+        const std::set<std::string> run{shown[i], shown[i + 1], shown[i + 2]};
+        EXPECT_EQ(run, (std::set<std::string>{"cake_round", "cake_square", "cake_heart"}))
+            << "from " << shown[i] << ", step " << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachCake, CakeArrow, ::testing::Values("cake_round", "cake_square", "cake_heart"));
 
 }  // namespace
