@@ -39,7 +39,6 @@ public:
     // (with an error line) when there is no such text.
     std::string Text(std::string_view key,
                      std::initializer_list<std::pair<std::string_view, std::string_view>> values = {}) const;
-    const std::unordered_map<std::string, std::string>& Texts() const { return m_texts; }
 
 private:
     std::string m_language = kBase;

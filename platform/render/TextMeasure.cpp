@@ -62,6 +62,7 @@ TextMeasure::TextMeasure() {
         return;
     }
     m_font = TTF_OpenFont(file.c_str(), kMaxFontPixels);
+    m_pixels = kMaxFontPixels;
     if (!m_font) Log::Error("font " + file.string() + " cannot be opened: " + TTF_GetError());
 }
 
@@ -71,7 +72,8 @@ TextMeasure::~TextMeasure() {
 }
 
 int TextMeasure::BreakLines(int pixels, int wrap) {
-    TTF_SetFontSize(m_font, pixels);
+    // resizing drops the face's cached glyphs: a label that keeps its size keeps them
+    if (pixels != m_pixels && TTF_SetFontSize(m_font, pixels) == 0) m_pixels = pixels;
     m_lines.clear();
     size_t begin = 0, lastSpace = SIZE_MAX;
     int pen = 0, widthAtSpace = 0, inked = 0, widest = 0;

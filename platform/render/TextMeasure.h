@@ -64,6 +64,7 @@ private:
     bool m_ttfStarted = false;
     // one face, sized for each measurement
     TTF_Font* m_font = nullptr;
+    int m_pixels = 0;
     std::vector<uint32_t> m_codepoints;
     std::vector<TextLine> m_lines;
 };
