@@ -18,7 +18,7 @@
 #include "platform/support/Random.h"
 
 namespace {
-// The content beside the binary: an installed game's (bin/../share/sweet-treats/content)
+// The content beside the binary: an installed game's (games/../share/sweet-treats/content)
 // or the build tree's (app/../content); else the build's own.
 std::filesystem::path ContentDir() {
     std::error_code ec;
