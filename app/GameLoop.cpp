@@ -100,6 +100,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     };
     if (window) {
         renderer = std::make_unique<Platform::SceneRenderer>(window->Renderer());
+        renderer->SetFrameKept(window->KeepsFrame());
         // A first scene already in hands its decoded pictures to the GPU first:
         // their pixels are freed before the first frame's shaders take memory.
         if (Ready(loading)) renderer->Upload(engine.GetResources().DecodedAhead());

@@ -57,22 +57,26 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     if (m_overlay)
         for (const auto& root : m_overlay->Roots()) RecordNode(*root, screenFromPixels, 0, inArea);
     m_drawn = !m_items.SameAsShown();
-    if (!m_drawn) {
-        m_stats = {};
-        return;
-    }
-    m_items.Show();
     m_stats = {};
+    if (!m_drawn) return;
+    const SDL_Rect redrawn = DrawnArea(inArea);
+    m_items.Show();
+    m_stats.drawnPixels = unsigned(redrawn.w) * unsigned(redrawn.h);
     m_batch.ResetCounters();
 
     m_target = nullptr;
     m_clipApplied = false;
-    SetClip(inArea);
-    // Untextured triangles (images without a sprite) blend like the rest.
-    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
+    SetClip(redrawn);
     // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    if (SDL_RectEquals(&redrawn, &inArea)) {
+        SDL_RenderClear(m_renderer);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(m_renderer, &redrawn);
+    }
+    // Untextured triangles (images without a sprite) blend like the rest.
+    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
 
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
         for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
@@ -162,8 +166,19 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     m_alpha = alphaBefore;
 }
 
+// A frame buffer that keeps its picture is redrawn where the frame changed, a
+// box of at most half the frame (more is drawn whole: clipping saves little then).
+SDL_Rect SceneRenderer::DrawnArea(const SDL_Rect& whole) {
+    if (!m_keepsFrame) return whole;
+    const std::optional<SDL_Rect> damage = m_items.Damage();
+    SDL_Rect area;
+    if (!damage || !SDL_IntersectRect(&*damage, &whole, &area)) return damage ? SDL_Rect{0, 0, 0, 0} : whole;
+    return int64_t(area.w) * area.h * 2 <= int64_t(whole.w) * whole.h ? area : whole;
+}
+
 void SceneRenderer::DrawForReadBack(const Engine& engine) {
-    if (m_drawn) return;
+    // a frame buffer that keeps its picture holds the frame already
+    if (m_drawn || m_keepsFrame) return;
     Invalidate();
     DrawFrame(engine);
 }
@@ -448,6 +463,12 @@ void SceneRenderer::SetTarget(SDL_Texture* target) {
 void SceneRenderer::SetClip(const SDL_Rect& clip) {
     if (m_clipApplied && SDL_RectEquals(&clip, &m_clip)) return;
     m_batch.Flush();
+    // After a change of target SDL's GL renderer keeps the scissor it set for the
+    // last one when handed the rectangle it set last: another one first makes it set anew.
+    if (!m_clipApplied) {
+        const SDL_Rect other{clip.x, clip.y, clip.w + 1, clip.h};
+        SDL_RenderSetClipRect(m_renderer, &other);
+    }
     SDL_RenderSetClipRect(m_renderer, &clip);
     m_clip = clip;
     m_clipApplied = true;

@@ -38,6 +38,9 @@ public:
     bool Drawn() const { return m_drawn; }
     // Draws the frame the last DrawFrame left undrawn, for a read-back of the frame buffer.
     void DrawForReadBack(const Engine& engine) override;
+    // Whether the frame buffer keeps its picture from one present to the next (a
+    // software rasteriser's does): then a frame draws only where it changed.
+    void SetFrameKept(bool kept) { m_keepsFrame = kept; }
     // The picture on screen and in the frame buffer is lost (the window was exposed, the
     // frame presented): the next frame, or read-back, draws.
     void Invalidate() {
@@ -68,6 +71,8 @@ public:
         unsigned textLayouts = 0;
         unsigned glyphRenders = 0;
         unsigned layers = 0;
+        // pixels cleared and drawn again (none for a frame not drawn)
+        unsigned drawnPixels = 0;
     };
     const FrameStats& LastFrame() const { return m_stats; }
 
@@ -85,6 +90,7 @@ private:
         SDL_Rect bounds{};
     };
     void DrawNode(const Node& node, const Affine& parentToScreen);
+    SDL_Rect DrawnArea(const SDL_Rect& whole);
     void RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context, const SDL_Rect& clip);
     void RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
     static void AddPlacement(Digest& digest, const Affine& toScreen);
@@ -128,6 +134,7 @@ private:
     FrameStats m_stats;
     DrawnItems m_items;
     bool m_drawn = false;
+    bool m_keepsFrame = false;
     uint64_t m_frames = 0;
 };
 

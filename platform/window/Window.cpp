@@ -15,6 +15,18 @@ constexpr unsigned kGlBgra = 0x80E1;
 constexpr unsigned kGlRgba = 0x1908;
 constexpr unsigned kGlUnsignedByte = 0x1401;
 constexpr unsigned kGlPackRowLength = 0x0D02;
+constexpr unsigned kGlRenderer = 0x1F01;
+
+// Whether presents leave the frame buffer's picture in place: Mesa's software
+// rasterisers draw into memory of their own and copy it out, on X and offscreen
+// (a GPU's swap, or a compositor's buffers, may hand back any picture).
+bool PresentKeepsFrame(const char* driver) {
+    using GetStringFn = const unsigned char* (*)(unsigned name);
+    const auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    const bool software = name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
+    return software && driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
 
 // window events after which the picture shown must be drawn again
 bool LosesPicture(Uint8 event) {
@@ -79,6 +91,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
             w->m_glPixelStore = reinterpret_cast<PixelStoreFn>(SDL_GL_GetProcAddress("glPixelStorei"));
         // GLES only promises RGBA; desktop GL reads its own BGRA without converting.
         w->m_glOrder = desktop ? FramePixels::Order::Bgra : FramePixels::Order::Rgba;
+        w->m_keepsFrame = PresentKeepsFrame(driver);
     }
     w->UpdateSizes(nullptr);
     return w;

@@ -51,6 +51,9 @@ public:
     void SetIcon(const std::string& file);
     // Minimised or in the background.
     bool Paused() const { return m_input.Paused(); }
+    // Whether a present leaves the drawn picture in the frame buffer, so that the
+    // next frame can draw over it only where it changed.
+    bool KeepsFrame() const { return m_keepsFrame; }
     // e.g. "opengl"
     std::string RendererName() const;
 
@@ -93,6 +96,7 @@ private:
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     bool m_lost = true;
+    bool m_keepsFrame = false;
 };
 
 }  // namespace Platform

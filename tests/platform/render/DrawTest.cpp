@@ -107,6 +107,18 @@ const DrawCase kCases[] = {
          AddImage(g, "b", "ui/white", {30, 0}, {100, 100}, kRedColor);
      },
      {{kCx, kCy, {128, 0, 128, 255}}, {kCx + 60, kCy, kBlue}, {kCx, kCy + 40, kBlue}, {5, 5, kBlue}}},
+    {"FadingGroupFillingTheMaskItIsClippedToShows",
+     [](Node& c) {
+         // the layer's bounds are the clip rectangle around it, off the screen's middle
+         Node& mask = AddImage(c, "mask", "", {0, 200}, {200, 200}, {0, 0, 0, 0});
+         mask.rectMask.emplace();
+         Node& g = mask.CreateChild("group");
+         g.alphaGroup.emplace();
+         g.alphaGroup->alpha = 0.5f;
+         AddImage(g, "top", "ui/white", {0, 50}, {200, 100}, kRedColor);
+         AddImage(g, "bottom", "ui/white", {0, -50}, {200, 100}, kRedColor);
+     },
+     {{kCx, kCy - 100 + 25, {128, 0, 0, 255}}, {kCx, kCy - 100 - 25, {128, 0, 0, 255}}, {kCx, kCy, kBlack}}},
     {"FadingGroupOfOneImageIsThatImageFainter",
      [](Node& c) {
          Node& g = c.CreateChild("group");

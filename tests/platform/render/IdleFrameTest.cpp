@@ -1,4 +1,5 @@
 #include <functional>
+#include <tuple>
 
 #include "tests/platform/render/RenderFixture.h"
 
@@ -66,7 +67,8 @@ protected:
     }
 };
 
-class IdleFrameChanges : public IdleFrames, public ::testing::WithParamInterface<ChangeCase> {};
+// Each change drawn whole, and drawn over the kept frame where it changed.
+class IdleFrameChanges : public IdleFrames, public ::testing::WithParamInterface<std::tuple<ChangeCase, bool>> {};
 }  // namespace
 
 TEST_F(IdleFrames, AFrameThatChangesNothingIsNotDrawnAndItsPictureStays) {
@@ -109,11 +111,14 @@ TEST_F(IdleFrames, ChangesNobodySeesDrawNothing) {
 }
 
 TEST_P(IdleFrameChanges, DrawTheFrameAgainAsAFreshRendererWould) {
+    const auto& [change, kept] = GetParam();
+    ASSERT_TRUE(s_window->KeepsFrame()) << "llvmpipe's offscreen frame is kept";
+    m_renderer->SetFrameKept(kept);
     Parts p = Build();
     Draw();
     Draw();
     ASSERT_FALSE(Drawn());
-    GetParam().change(p);
+    change.change(p);
     Draw();
     EXPECT_TRUE(Drawn());
     const std::vector<uint8_t> drawn = FrameRgba();
@@ -124,7 +129,7 @@ TEST_P(IdleFrameChanges, DrawTheFrameAgainAsAFreshRendererWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Render, IdleFrameChanges,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         ChangeCase{"Moved", [](Parts& p) { p.plain->GetRect().SetAnchoredPosition({-50, 100}); }},
         ChangeCase{"Scaled", [](Parts& p) { p.star->GetRect().SetLocalScale({1.2f, 1, 1}); }},
         ChangeCase{"Turned", [](Parts& p) { p.star->GetRect().SetLocalEulerAngles({0, 0, 10}); }},
@@ -153,4 +158,37 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ShapeMaskSprite",
                    [](Parts& p) { p.shape->image->sprite = Engine::Current().GetResources().GetSprite("ui/white"); }},
         ChangeCase{"ScreenResized", [](Parts&) { Engine::Current().SetScreenSize({260, 480}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheKeptFrame" : "Whole");
+    });
+
+TEST_F(IdleFrames, ASmallChangeOverAKeptFrameRedrawsOnlyWhereItWasAndIs) {
+    m_renderer->SetFrameKept(true);
+    Parts p = Build();
+    Draw();
+    EXPECT_EQ(m_renderer->LastFrame().drawnPixels, unsigned(kWidth * kHeight));
+    // 160 units square moved by 10: 85 x 80 pixels, one more on each side for the rounding out
+    p.plain->GetRect().SetAnchoredPosition({-50, 100});
+    Draw();
+    EXPECT_LE(m_renderer->LastFrame().drawnPixels, 87u * 82u);
+    EXPECT_GE(m_renderer->LastFrame().drawnPixels, 85u * 80u);
+    // a read-back of an idle frame finds the kept picture without drawing
+    Draw();
+    m_renderer->DrawForReadBack(*m_engine);
+    EXPECT_FALSE(Drawn());
+    // more than half the frame changed: it is drawn whole
+    AddImage(Canvas(), "over all", "", {}, {540, 960}, {1, 1, 1, 0.5f});
+    Draw();
+    EXPECT_EQ(m_renderer->LastFrame().drawnPixels, unsigned(kWidth * kHeight));
+}
+
+TEST_F(IdleFrames, ItemsThatChangeTheirOrderRedrawTheWholeFrame) {
+    m_renderer->SetFrameKept(true);
+    Parts p = Build();
+    Draw();
+    p.star->SetSiblingIndex(0);
+    Draw();
+    EXPECT_EQ(m_renderer->LastFrame().drawnPixels, unsigned(kWidth * kHeight));
+    EXPECT_EQ(FrameRgba(), Afresh());
+}
