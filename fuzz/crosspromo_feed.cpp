@@ -15,9 +15,12 @@ namespace {
 void CheckName(const std::string& img) {
     const auto name = CrossPromo::IconFile::FileName(img);
     if (!name) return;
-    if (name->empty() || name->size() > CrossPromo::IconFile::kMaxNameLength || name->starts_with('.') ||
-        name->find_first_of("/\\%?") != std::string::npos)
+    if (name->empty() || name->size() > CrossPromo::IconFile::kMaxNameLength || *name == "." || *name == "..")
         std::abort();
+    for (const char c : *name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) std::abort();
+    }
 }
 }  // namespace
 
