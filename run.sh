@@ -4,5 +4,5 @@
 # Relative paths in the options are taken from the folder it is called from.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" game
 exec "$here/build/app/sweet-treats" "$@"

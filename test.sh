@@ -2,6 +2,6 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh all
 export SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j "$(nproc)" --timeout 300

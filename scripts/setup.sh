@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root) and builds into build/.
+# Installs what a build needs (Debian 12, as root) and builds into build/.
+#   scripts/setup.sh [game|all]
+# game (the default; ./run.sh): the game, the tools that make its art and sounds,
+# and its content. all (./test.sh): the tests and benchmarks besides.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode="${1:-game}"
 
-packages=(cmake ninja-build g++ pkg-config
+game_packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libcairo2-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  fonts-dejavu-core libgl1-mesa-dri xvfb xauth hyperfine xdg-utils
-  clang appstream lintian debootstrap)
+  nlohmann-json3-dev libcurl4-openssl-dev
+  fonts-dejavu-core libgl1-mesa-dri xdg-utils)
+# GoogleTest, Google Benchmark and tweeny (a benchmark's reference), a loopback
+# HTTP server, a virtual display for the window tests, hyperfine, clang (fuzzing),
+# and what the Debian package's tests build, check and install it with
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
+  libcpp-httplib-dev libx11-dev xvfb xauth hyperfine
+  clang
+  appstream lintian debootstrap file dpkg-dev)
+
+case "$mode" in
+  game) packages=("${game_packages[@]}") ;;
+  all) packages=("${game_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh [game|all]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -24,5 +42,12 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$jobs"
+if [ "$mode" = all ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVREL_TESTS=ON -DPAVREL_BENCH=ON >/dev/null
+  cmake --build build -j "$jobs"
+else
+  # a build folder made by ./test.sh keeps its tests; a new one is made without them
+  [ -f build/CMakeCache.txt ] ||
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAVREL_TESTS=OFF -DPAVREL_BENCH=OFF >/dev/null
+  cmake --build build -j "$jobs" --target sweet-treats
+fi
