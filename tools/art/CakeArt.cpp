@@ -231,6 +231,29 @@ void Swirl(cairo_t* cr, double w, double h) {
     Cartoon(cr, kCream, 0, h * 0.34, 4);
 }
 
+// The heart cake's icing: the top of its face, dripping down, cut to the heart's
+// own outline (the same heart as HeartCake's face); tinted at run time.
+void HeartFrosting(cairo_t* cr, double w, double h) {
+    const double edge = h * 0.36;
+    cairo_save(cr);
+    Heart(cr, w / 2, h * 0.5, w * 0.86, h * 0.76);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, 0);
+    cairo_line_to(cr, w, edge);
+    const int drips = 7;
+    for (int i = 0; i < drips; ++i) {
+        const double x0 = w * (1.0 - double(i) / drips), x1 = w * (1.0 - double(i + 1) / drips);
+        const double depth = edge + h * (0.05 + 0.08 * std::fabs(std::sin(i * 2.3)));
+        cairo_curve_to(cr, x0, depth, x1, depth, x1, edge);
+    }
+    cairo_close_path(cr);
+    Outlined(cr, 0, edge, kWhite, Hex(0xe0e0e0), Hex(0xb0b0b0), 5);
+    cairo_restore(cr);
+    Gloss(cr, w * 0.3, h * 0.2, w * 0.08, h * 0.04, 0.8);
+}
+
 constexpr SpriteArt kArt[] = {
     {"cake/background", 540, 960, Background},
     {"cake/plate", 720, 150, Plate},
@@ -238,6 +261,7 @@ constexpr SpriteArt kArt[] = {
     {"cake/base_square", 600, 440, Square},
     {"cake/base_heart", 600, 520, HeartCake},
     {"cake/frosting", 600, 220, Frosting},
+    {"cake/frosting_heart", 600, 520, HeartFrosting},
     {"cake/topping_cherry", 110, 150, Cherry},
     {"cake/topping_strawberry", 130, 160, Strawberry},
     {"cake/topping_candle", 70, 230, Candle},
