@@ -138,10 +138,7 @@ void UpdatePass(benchmark::State& state) {
 }
 
 void DrawTree(benchmark::State& state) {
-    for (auto _ : state) {
-        g_renderer->DrawFrame(g_scene->Engine());
-        Bench::Finish(g_window->Renderer());
-    }
+    for (auto _ : state) Bench::DrawWhole(*g_renderer, g_window->Renderer(), g_scene->Engine());
     state.counters["draw calls"] = g_renderer->LastFrame().drawCalls;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Registration.h"
+#include "bench/render/RawFrames.h"
 #include "core/PavrelEngine.h"
 #include "gallery/InGameGalleryManager.h"
 #include "gallery/views/InGameGalleryView.h"
@@ -69,10 +70,14 @@ Pavrel::InGameGallery::InGameGalleryManager& Gallery() {
     return *Pavrel::Core::PavrelEngine::Instance()->GetSystem<Pavrel::InGameGallery::InGameGalleryManager>();
 }
 
-// One frame as the game loop runs it: update, draw, end-of-frame work, present.
+// One frame as the game loop runs it: update, draw, end-of-frame work, and a
+// drawn frame presented. An offscreen present waits for nothing, so the frame
+// then waits until the driver has drawn it, as a present to a display does.
 void Frame() {
     g_setup->engine->RunFrame(kDt);
+    if (!g_setup->renderer->Drawn()) return;
     g_setup->window->Present();
+    Bench::Finish(g_setup->window->Renderer());
 }
 
 double TimedFrame() {
@@ -81,9 +86,18 @@ double TimedFrame() {
     return Ms(std::chrono::steady_clock::now() - start);
 }
 
-// A menu frame, drawn.
+// A menu frame, drawn whole.
 void PlainFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        g_setup->renderer->Invalidate();
+        Frame();
+    }
+}
+
+// A menu frame that changes nothing, as the menu's frames are once it is up.
+void IdleFrame(benchmark::State& state) {
     for (auto _ : state) Frame();
+    if (g_setup->renderer->Drawn()) state.SkipWithError("the frame was drawn");
 }
 
 // The frame in which a capture is read back (the encode and the write run on the worker).
@@ -164,6 +178,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(6);
     benchmark::RegisterBenchmark("frame/menu", PlainFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("frame/menu_idle", IdleFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("frame/capture", CaptureFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -57,10 +57,7 @@ Played Play(const std::string& scene) {
 
 void DrawTree(benchmark::State& state, const std::string& scene) {
     Played p = Play(scene);
-    for (auto _ : state) {
-        g_setup->renderer->DrawFrame(*p.engine);
-        Bench::Finish(g_setup->window->Renderer());
-    }
+    for (auto _ : state) Bench::DrawWhole(*g_setup->renderer, g_setup->window->Renderer(), *p.engine);
     state.counters["draw calls"] = g_setup->renderer->LastFrame().drawCalls;
 }
 

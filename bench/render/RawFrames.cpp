@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/BlendModes.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/TextureCache.h"
 #include "platform/scene/Node.h"
@@ -62,6 +63,12 @@ void Finish(SDL_Renderer* renderer) {
     Uint32 pixel;
     const SDL_Rect one{0, 0, 1, 1};
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
+void DrawWhole(Platform::SceneRenderer& renderer, SDL_Renderer* sdl, const Platform::Engine& engine) {
+    renderer.Invalidate();
+    renderer.DrawFrame(engine);
+    Finish(sdl);
 }
 
 RawFrame::RawFrame(SDL_Renderer* renderer, int width, int height)

@@ -7,6 +7,7 @@
 
 namespace Platform {
 class Engine;
+class SceneRenderer;
 }
 
 namespace Bench {
@@ -59,7 +60,10 @@ private:
 
 // A quad of `texture` centred at (x, y) screen pixels (y down), turned by `degrees`.
 RawQuad MakeQuad(SDL_Texture* texture, float x, float y, float w, float h, float degrees, SDL_Color color);
-// Waits until the renderer has drawn everything queued.
+// Waits until the renderer has drawn everything queued: a frame ends so in the
+// game (a present, or a read-back), while an offscreen present waits for nothing.
 void Finish(SDL_Renderer* renderer);
+// A frame of the engine's scenes drawn whole (as if nothing of it were on screen) and waited for.
+void DrawWhole(Platform::SceneRenderer& renderer, SDL_Renderer* sdl, const Platform::Engine& engine);
 
 }  // namespace Bench

@@ -1,18 +1,23 @@
 // Drawing a 540 x 960 frame through the node tree beside a raw SDL loop that
-// draws the same quads (the floor); fields of 1,000 and 10,000 images of one
-// sprite, of 50 sprites on one atlas page, and of 50 sprites with a texture each
-// (as drawn before atlases); a counting label laid out from cached glyphs beside
+// draws the same quads (the floor), each drawn whole; the menu's frame that
+// changes nothing (nothing drawn); fields of images (`--fields=N,N,...`, by
+// default 250, 1,000, 4,000 and 10,000) of one sprite, of 50 sprites on one
+// atlas page, and of 50 sprites with a texture each (as drawn before atlases),
+// with the cost an image; a counting label laid out from cached glyphs beside
 // rasterising and uploading the whole string (as before); a screen capture's
 // readback and PNG encoding beside a plain copy of the frame's bytes. Run
 // headless (offscreen).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/render/BenchScenes.h"
 #include "bench/render/RawFrames.h"
@@ -58,11 +63,22 @@ std::unique_ptr<Platform::Engine> MakeEngine(const Setup& s) {
 }
 
 void DrawTree(benchmark::State& state, Platform::Engine& engine) {
-    for (auto _ : state) {
-        g_setup->renderer->DrawFrame(engine);
-        Bench::Finish(g_setup->window->Renderer());
-    }
+    for (auto _ : state) Bench::DrawWhole(*g_setup->renderer, g_setup->window->Renderer(), engine);
     state.counters["draw calls"] = g_setup->renderer->LastFrame().drawCalls;
+}
+
+// A field of `images` drawn whole, with the cost an image.
+void DrawField(benchmark::State& state, Platform::Engine& engine, int images) {
+    DrawTree(state, engine);
+    state.counters["ns/image"] = benchmark::Counter(double(images) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
+}
+
+// A frame that changes nothing: the walk that finds so, nothing drawn.
+void IdleFrame(benchmark::State& state, Platform::Engine& engine) {
+    g_setup->renderer->DrawFrame(engine);
+    for (auto _ : state) g_setup->renderer->DrawFrame(engine);
+    if (g_setup->renderer->Drawn()) state.SkipWithError("the frame was drawn");
 }
 
 void DrawRaw(benchmark::State& state, Bench::RawFrame& raw) {
@@ -125,8 +141,7 @@ void LabelRasterised(benchmark::State& state) {
 void Readback(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        g_setup->renderer->DrawFrame(*g_setup->menu);
-        Bench::Finish(g_setup->window->Renderer());
+        Bench::DrawWhole(*g_setup->renderer, g_setup->window->Renderer(), *g_setup->menu);
         state.ResumeTiming();
         g_setup->window->ReadFrame(g_setup->frame);
     }
@@ -152,6 +167,25 @@ void Copy(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations() * from.size()));
+}
+
+// The field sizes of `--fields=N,N,...` (taken out of the arguments), or the default ones.
+std::vector<int> FieldSizes(int& argc, char** argv) {
+    std::vector<int> sizes = {250, 1000, 4000, 10000};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--fields=", 0) != 0) continue;
+        sizes.clear();
+        for (size_t at = 9; at < arg.size();) {
+            const size_t comma = std::min(arg.find(',', at), arg.size());
+            if (const int n = std::atoi(arg.substr(at, comma - at).c_str()); n > 0) sizes.push_back(n);
+            at = comma + 1;
+        }
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        break;
+    }
+    return sizes;
 }
 
 // Keeps each run's time per iteration and speed by name for the summary.
@@ -209,7 +243,8 @@ int main(int argc, char** argv) {
     setup.loose = std::make_unique<Platform::Resources>(Bench::MakeSpriteSet(sets / "loose", kDifferentSprites, false));
     const auto packedSprites = Bench::LoadSpriteSet(*setup.packed, kDifferentSprites);
     const auto looseSprites = Bench::LoadSpriteSet(*setup.loose, kDifferentSprites);
-    for (int count : {1000, 10000}) {
+    const std::vector<int> fieldSizes = FieldSizes(argc, argv);
+    for (int count : fieldSizes) {
         const std::string n = std::to_string(count);
         const std::pair<std::string, std::vector<Platform::SpritePtr>> kinds[] = {
             {n + "/one", {packedSprites.front()}}, {n + "/atlas50", packedSprites}, {n + "/loose50", looseSprites}};
@@ -219,17 +254,22 @@ int main(int argc, char** argv) {
             setup.renderer->DrawFrame(*engine);
             Platform::Engine* e = engine.get();
             setup.fields[name] = std::move(engine);
-            benchmark::RegisterBenchmark(("images" + name).c_str(), [e](benchmark::State& st) { DrawTree(st, *e); })
+            benchmark::RegisterBenchmark(("images" + name).c_str(),
+                                         [e, count](benchmark::State& st) { DrawField(st, *e, count); })
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    // the fields' first frames are drawn before any is timed
+    Bench::Finish(sdl);
     benchmark::RegisterBenchmark("label/glyphs", LabelFromGlyphs)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("label/rasterised", LabelRasterised)->Unit(benchmark::kMicrosecond);
 
     benchmark::RegisterBenchmark("menu/tree", [&](benchmark::State& s) { DrawTree(s, *setup.menu); })
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("menu/idle", [&](benchmark::State& s) { IdleFrame(s, *setup.menu); })
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("menu/raw", [&](benchmark::State& s) { DrawRaw(s, *setup.menuRaw); })
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -256,15 +296,17 @@ int main(int argc, char** argv) {
     ratio("menu");
     ratio("sprites");
     std::printf("menu     %u draw calls per frame (goal <= 8)\n", setup.menuDrawCalls);
-    for (const char* count : {"1000", "10000"}) {
-        const std::string base = std::string("images") + count;
+    if (summary.cpu.count("menu/idle"))
+        std::printf("menu     a frame that changes nothing: %.1f us of CPU, nothing drawn\n", summary.cpu["menu/idle"] * 1e6);
+    for (int count : fieldSizes) {
+        const std::string base = "images" + std::to_string(count);
         const double one = summary.seconds[base + "/one"], atlas = summary.seconds[base + "/atlas50"],
                      loose = summary.seconds[base + "/loose50"];
         if (one > 0)
-            std::printf("images   %s of 50 sprites: %.2f ms from one page (%.2f x one sprite, goal <= %s), "
-                        "%.2f ms a texture each (%.2f x); one sprite %.2f ms\n",
-                        count, atlas * 1e3, atlas / one, std::string(count) == "1000" ? "1.3" : "1.5", loose * 1e3,
-                        loose / one, one * 1e3);
+            std::printf("images   %5d of 50 sprites: %.2f ms from one page = %.0f ns an image (%.2f x one sprite), "
+                        "%.2f ms a texture each (%.2f x); one sprite %.2f ms = %.0f ns an image\n",
+                        count, atlas * 1e3, atlas * 1e9 / count, atlas / one, loose * 1e3, loose / one, one * 1e3,
+                        one * 1e9 / count);
     }
     if (summary.cpu.count("label/glyphs") && summary.cpu.count("label/rasterised"))
         std::printf("label    a changing number: %.2f us of CPU from cached glyphs (goal <= 5), %.1f us rasterised "
