@@ -1,6 +1,7 @@
 #include "platform/render/DrawnItems.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace Platform {
@@ -19,50 +20,81 @@ Digest& Digest::Add(std::string_view text) {
 }
 
 namespace {
+// boxes joined down to this many; more than kManyBoxes are joined into one at once
+constexpr size_t kMaxBoxes = 8;
+constexpr size_t kManyBoxes = 64;
+
 bool Before(const DrawnItems::Item& a, const DrawnItems::Item& b) {
     return a.node != b.node ? std::less<const Node*>()(a.node, b.node) : a.kind < b.kind;
 }
 
-void Unite(std::optional<SDL_Rect>& into, const SDL_Rect& box) {
-    if (into)
-        SDL_UnionRect(&*into, &box, &*into);
-    else
-        into = box;
+int64_t Area(const SDL_Rect& r) { return int64_t(r.w) * r.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Joins boxes, the pair whose joined box adds the least area first, while more
+// than kMaxBoxes are left or a pair's joined box is no larger than the two apart.
+void JoinDown(std::vector<SDL_Rect>& boxes) {
+    if (boxes.size() > kManyBoxes) {
+        for (size_t i = 1; i < boxes.size(); ++i) boxes[0] = Union(boxes[0], boxes[i]);
+        boxes.resize(1);
+    }
+    while (boxes.size() > 1) {
+        size_t bestA = 0, bestB = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (const int64_t added = Area(Union(boxes[i], boxes[j])) - Area(boxes[i]) - Area(boxes[j]);
+                    added < best) {
+                    best = added;
+                    bestA = i;
+                    bestB = j;
+                }
+        if (best > 0 && boxes.size() <= kMaxBoxes) return;
+        boxes[bestA] = Union(boxes[bestA], boxes[bestB]);
+        boxes[bestB] = boxes.back();
+        boxes.pop_back();
+    }
 }
 }  // namespace
 
-std::optional<SDL_Rect> DrawnItems::Damage() {
-    if (!m_shown) return std::nullopt;
+const std::vector<SDL_Rect>* DrawnItems::Damage() {
+    if (!m_shown) return nullptr;
     m_byNode.resize(m_items.size());
     for (uint32_t i = 0; i < m_byNode.size(); ++i) m_byNode[i] = i;
     std::sort(m_byNode.begin(), m_byNode.end(),
               [this](uint32_t a, uint32_t b) { return Before(m_items[a], m_items[b]); });
     m_kept.assign(m_items.size(), 0);
+    m_damage.clear();
     // Items drawn in both frames keep their order, so what covers an undamaged
     // pixel is drawn alike in both.
-    std::optional<SDL_Rect> damage;
     size_t lastKept = 0;
     bool anyKept = false;
     for (const Item& item : m_next) {
         const auto it = std::lower_bound(m_byNode.begin(), m_byNode.end(), item,
                                          [this](uint32_t i, const Item& x) { return Before(m_items[i], x); });
         if (it == m_byNode.end() || m_items[*it].node != item.node || m_items[*it].kind != item.kind) {
-            Unite(damage, item.box);
+            m_damage.push_back(item.box);
             continue;
         }
         const Item& old = m_items[*it];
-        if (anyKept && *it < lastKept) return std::nullopt;
+        if (anyKept && *it < lastKept) return nullptr;
         lastKept = *it;
         anyKept = true;
         m_kept[*it] = 1;
         if (!(old == item)) {
-            Unite(damage, old.box);
-            Unite(damage, item.box);
+            m_damage.push_back(old.box);
+            m_damage.push_back(item.box);
         }
     }
     for (size_t i = 0; i < m_items.size(); ++i)
-        if (!m_kept[i]) Unite(damage, m_items[i].box);
-    return damage ? damage : SDL_Rect{0, 0, 0, 0};
+        if (!m_kept[i]) m_damage.push_back(m_items[i].box);
+    JoinDown(m_damage);
+    return &m_damage;
 }
 
 void DrawnItems::Show() {

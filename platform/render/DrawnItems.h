@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,10 +57,11 @@ public:
     }
     // Whether the new frame draws what is on screen.
     bool SameAsShown() const { return m_shown && m_next == m_items; }
-    // Where the new frame differs from the one on screen: the box around the old
-    // and new boxes of every item that changed, came or went. None when that is
-    // not known (nothing shown, or items changed their order), so the whole frame is.
-    std::optional<SDL_Rect> Damage();
+    // Where the new frame differs from the one on screen: the old and new boxes
+    // of every item that changed, came or went, joined down to a few boxes (the
+    // pair whose joined box adds the least area first). None when that is not
+    // known (nothing shown, or items changed their order): the whole frame is.
+    const std::vector<SDL_Rect>* Damage();
     // The new frame is drawn: its items are those on screen.
     void Show();
     // The picture on screen is lost (or was never drawn): the next frame draws.
@@ -74,6 +74,7 @@ private:
     // the shown items' indices by node and kind, and which of them the new frame still draws
     std::vector<uint32_t> m_byNode;
     std::vector<uint8_t> m_kept;
+    std::vector<SDL_Rect> m_damage;
     bool m_shown = false;
 };
 

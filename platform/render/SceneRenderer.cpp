@@ -59,29 +59,35 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_drawn = !m_items.SameAsShown();
     m_stats = {};
     if (!m_drawn) return;
-    const SDL_Rect redrawn = DrawnArea(inArea);
+    FindDrawnBoxes(inArea);
     m_items.Show();
-    m_stats.drawnPixels = unsigned(redrawn.w) * unsigned(redrawn.h);
     m_batch.ResetCounters();
 
     m_target = nullptr;
     m_clipApplied = false;
-    SetClip(redrawn);
     // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    if (SDL_RectEquals(&redrawn, &inArea)) {
+    const bool whole = m_boxes.size() == 1 && SDL_RectEquals(&m_boxes[0], &inArea);
+    if (whole) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
-    } else {
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(m_renderer, &redrawn);
     }
-    // Untextured triangles (images without a sprite) blend like the rest.
-    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
-
-    for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
-        for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
-    if (m_overlay)
-        for (const auto& root : m_overlay->Roots()) DrawNode(*root, screenFromPixels);
+    for (const SDL_Rect& box : m_boxes) {
+        SetClip(box);
+        if (!whole) {
+            // what the last pass queued goes first
+            m_batch.Flush();
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(m_renderer, &box);
+        }
+        // Untextured triangles (images without a sprite) blend like the rest.
+        SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
+        for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
+            for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
+        if (m_overlay)
+            for (const auto& root : m_overlay->Roots()) DrawNode(*root, screenFromPixels);
+        m_stats.drawnPixels += unsigned(box.w) * unsigned(box.h);
+    }
     m_batch.Flush();
 
     m_stats.drawCalls = m_batch.DrawCalls();
@@ -166,14 +172,22 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     m_alpha = alphaBefore;
 }
 
-// A frame buffer that keeps its picture is redrawn where the frame changed, a
-// box of at most half the frame (more is drawn whole: clipping saves little then).
-SDL_Rect SceneRenderer::DrawnArea(const SDL_Rect& whole) {
-    if (!m_keepsFrame) return whole;
-    const std::optional<SDL_Rect> damage = m_items.Damage();
-    SDL_Rect area;
-    if (!damage || !SDL_IntersectRect(&*damage, &whole, &area)) return damage ? SDL_Rect{0, 0, 0, 0} : whole;
-    return int64_t(area.w) * area.h * 2 <= int64_t(whole.w) * whole.h ? area : whole;
+// A frame buffer that keeps its picture is drawn again only where the frame
+// changed, in a pass clipped to each box of the damage, while those cover at
+// most half the frame (more is drawn whole: clipping saves little then).
+void SceneRenderer::FindDrawnBoxes(const SDL_Rect& whole) {
+    m_boxes.assign(1, whole);
+    const std::vector<SDL_Rect>* damage = m_keepsFrame ? m_items.Damage() : nullptr;
+    if (!damage) return;
+    m_boxes.clear();
+    int64_t area = 0;
+    for (const SDL_Rect& box : *damage) {
+        SDL_Rect in;
+        if (!SDL_IntersectRect(&box, &whole, &in)) continue;
+        m_boxes.push_back(in);
+        area += int64_t(in.w) * in.h;
+    }
+    if (area * 2 > int64_t(whole.w) * whole.h) m_boxes.assign(1, whole);
 }
 
 void SceneRenderer::DrawForReadBack(const Engine& engine) {

@@ -90,7 +90,7 @@ private:
         SDL_Rect bounds{};
     };
     void DrawNode(const Node& node, const Affine& parentToScreen);
-    SDL_Rect DrawnArea(const SDL_Rect& whole);
+    void FindDrawnBoxes(const SDL_Rect& whole);
     void RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context, const SDL_Rect& clip);
     void RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
     static void AddPlacement(Digest& digest, const Affine& toScreen);
@@ -135,6 +135,8 @@ private:
     DrawnItems m_items;
     bool m_drawn = false;
     bool m_keepsFrame = false;
+    // where this frame is drawn: the whole area, or the boxes of its damage
+    std::vector<SDL_Rect> m_boxes;
     uint64_t m_frames = 0;
 };
 

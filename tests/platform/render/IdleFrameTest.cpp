@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheKeptFrame" : "Whole");
     });
 
-TEST_F(IdleFrames, ASmallChangeOverAKeptFrameRedrawsOnlyWhereItWasAndIs) {
+TEST_F(IdleFrames, SmallChangesOverAKeptFrameRedrawOnlyWhereTheyWereAndAre) {
     m_renderer->SetFrameKept(true);
     Parts p = Build();
     Draw();
@@ -173,6 +173,12 @@ TEST_F(IdleFrames, ASmallChangeOverAKeptFrameRedrawsOnlyWhereItWasAndIs) {
     Draw();
     EXPECT_LE(m_renderer->LastFrame().drawnPixels, 87u * 82u);
     EXPECT_GE(m_renderer->LastFrame().drawnPixels, 85u * 80u);
+    // two changes far apart: a box each, not the box around both
+    p.plain->image->color = {0, 1, 0, 1};
+    p.masked->GetRect().SetAnchoredPosition({-140, -380});
+    Draw();
+    EXPECT_LE(m_renderer->LastFrame().drawnPixels, 82u * 82u + 70u * 70u);
+    EXPECT_EQ(FrameRgba(), Afresh());
     // a read-back of an idle frame finds the kept picture without drawing
     Draw();
     m_renderer->DrawForReadBack(*m_engine);
