@@ -12,11 +12,12 @@ game_packages=(cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev
   fonts-dejavu-core libgl1-mesa-dri xdg-utils)
 # GoogleTest, Google Benchmark and tweeny (a benchmark's reference), a loopback
-# HTTP server, a virtual display for the window tests, hyperfine, clang (fuzzing),
-# and what the Debian package's tests build, check and install it with
+# HTTP server, a virtual display for the window tests, hyperfine, clang with its
+# sanitizer and fuzzer runtimes (only recommended by clang: fuzzing), and what the
+# Debian package's tests build, check and install it with
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
   libcpp-httplib-dev libx11-dev xvfb xauth hyperfine
-  clang
+  clang libclang-rt-14-dev
   appstream lintian debootstrap file dpkg-dev)
 
 case "$mode" in
