@@ -16,12 +16,13 @@ using ::testing::ElementsAre;
 namespace {
 class EngineRoot : public Testing::EngineTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Boot("boot"); }
+    void Boot(const std::string& scene) {
         EngineTest::SetUp();
         CoreTesting::RegisterProbes();
         Calls().clear();
         StartEngine(TestData("core"));
-        ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("core/scenes/boot.json")));
+        ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("core/scenes/" + scene + ".json")));
     }
     static PavrelEngine& Root() { return *PavrelEngine::Instance(); }
 };
@@ -88,15 +89,9 @@ TEST_F(EngineRoot, GoesWithItsEngine) {
 
 namespace {
 // An engine root node carrying the engine twice.
-class EngineRootTwice : public Testing::EngineTest {
+class EngineRootTwice : public EngineRoot {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        CoreTesting::RegisterProbes();
-        Calls().clear();
-        StartEngine(TestData("core"));
-        ASSERT_TRUE(m_engine->LoadSceneFileNow(TestData("core/scenes/twice.json")));
-    }
+    void SetUp() override { Boot("twice"); }
 };
 }  // namespace
 
