@@ -20,8 +20,9 @@ Digest& Digest::Add(std::string_view text) {
 }
 
 namespace {
-// boxes joined down to this many; more than kManyBoxes are joined into one at once
-constexpr size_t kMaxBoxes = 8;
+// boxes joined down to this many, by the least added area; past kManyBoxes
+// neighbours in height are joined first, two by two
+constexpr size_t kMaxBoxes = 24;
 constexpr size_t kManyBoxes = 64;
 
 bool Before(const DrawnItems::Item& a, const DrawnItems::Item& b) {
@@ -39,9 +40,11 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 // Joins boxes, the pair whose joined box adds the least area first, while more
 // than kMaxBoxes are left or a pair's joined box is no larger than the two apart.
 void JoinDown(std::vector<SDL_Rect>& boxes) {
-    if (boxes.size() > kManyBoxes) {
-        for (size_t i = 1; i < boxes.size(); ++i) boxes[0] = Union(boxes[0], boxes[i]);
-        boxes.resize(1);
+    while (boxes.size() > kManyBoxes) {
+        std::sort(boxes.begin(), boxes.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return a.y < b.y; });
+        for (size_t i = 0; i < boxes.size() / 2; ++i) boxes[i] = Union(boxes[2 * i], boxes[2 * i + 1]);
+        if (boxes.size() % 2) boxes[boxes.size() / 2] = boxes.back();
+        boxes.resize((boxes.size() + 1) / 2);
     }
     while (boxes.size() > 1) {
         size_t bestA = 0, bestB = 1;
@@ -86,7 +89,11 @@ const std::vector<SDL_Rect>* DrawnItems::Damage() {
         lastKept = *it;
         anyKept = true;
         m_kept[*it] = 1;
-        if (!(old == item)) {
+        if (old == item) continue;
+        // a small move: one box over both
+        if (SDL_HasIntersection(&old.box, &item.box)) {
+            m_damage.push_back(Union(old.box, item.box));
+        } else {
             m_damage.push_back(old.box);
             m_damage.push_back(item.box);
         }
