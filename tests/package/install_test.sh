@@ -22,7 +22,7 @@ flock 9
 suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
 if [ ! -e "$root/.made" ]; then
   rm -rf "$root"
-  mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)
+  mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1 || true)
   echo "making a $suite root in $root (once; later runs reuse it)"
   debootstrap --variant=minbase "$suite" "$root" "${mirror:-http://deb.debian.org/debian}" >"$root.log" 2>&1 ||
     skip "debootstrap cannot make a root here (see $root.log)"
