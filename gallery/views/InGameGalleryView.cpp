@@ -13,10 +13,18 @@
 
 namespace Pavrel::InGameGallery {
 namespace {
+// how much of its colour an arrow keeps on the first or last page
+constexpr float kArrowDisabledAlpha = 0.35f;
+
 void SetText(Platform::Node* node, const std::string& text) {
     if (!node || !node->text || node->text->text == text) return;
     node->text->text = text;
     ++node->textVersion;
+}
+
+// A paging arrow with nowhere to go looks faded; a tap on it still only sounds.
+void ShowArrow(Platform::Node* arrow, bool canPage) {
+    if (arrow && arrow->image) arrow->image->color.a = canPage ? 1.0f : kArrowDisabledAlpha;
 }
 }  // namespace
 
@@ -105,6 +113,11 @@ void InGameGalleryView::Refresh() {
             pic->GetNode().SetActive(false);
         }
     }
+    const bool empty = m_allImages->empty();
+    if (Platform::Node* note = m_emptyState.Get()) note->SetActive(empty);
+    if (Platform::Node* numbers = m_pageNumbers.Get()) numbers->SetActive(!empty);
+    ShowArrow(m_prevButton.Get(), m_page > 1);
+    ShowArrow(m_nextButton.Get(), m_page < m_totalPage);
 }
 
 void InGameGalleryView::Close() {

@@ -60,8 +60,12 @@ public:
     Platform::Ref<Platform::Node> m_nextButton;
     Platform::Ref<Platform::Node> m_prevButton;
     Platform::Ref<Platform::Node> m_closeButton;
+    // shown instead of the slots and the page numbers while there is no picture (optional)
+    Platform::Ref<Platform::Node> m_emptyState;
+    Platform::Ref<Platform::Node> m_pageNumbers;
     PLATFORM_FIELDS(InGameGalleryView, m_pics, m_bg, m_contentPlace, m_curPageText, m_totalPageText,
-                    m_zoomView, m_confirmPopup, m_nextButton, m_prevButton, m_closeButton)
+                    m_zoomView, m_confirmPopup, m_nextButton, m_prevButton, m_closeButton, m_emptyState,
+                    m_pageNumbers)
 
 private:
     void CountPages();

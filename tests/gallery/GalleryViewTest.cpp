@@ -168,6 +168,35 @@ TEST_F(GalleryView, DeletingTheOnlyPictureOfTheLastPageGoesBackAPage) {
     EXPECT_EQ(ActiveSlots(), 6);
 }
 
+// An arrow with nowhere to go is faded; an empty gallery says what to do instead of "1 / 1".
+TEST_F(GalleryView, ArrowsThatCannotPageLookFadedAndAnEmptyGallerySaysHowToFillIt) {
+    const auto faded = [&](std::string_view arrow) { return Screen(arrow).image->color.a < 1.0f; };
+    Open(7);
+    EXPECT_FALSE(Screen("Empty").ActiveSelf());
+    EXPECT_TRUE(Screen("Pages").ActiveSelf());
+    EXPECT_TRUE(faded("Prev"));
+    EXPECT_FALSE(faded("Next"));
+    TapNode(At("Next"));
+    SettleGallery();
+    EXPECT_FALSE(faded("Prev"));
+    EXPECT_TRUE(faded("Next"));
+    for (int left = 7; left > 0; --left) {
+        TapNode(At("Content/Slot0/Delete"));
+        TapNode(At("Popup/Panel/Content/Yes"));
+        SettleGallery();
+    }
+    ASSERT_TRUE(Listed().empty());
+    EXPECT_TRUE(Screen("Empty").ActiveSelf());
+    EXPECT_FALSE(Screen("Pages").ActiveSelf());
+    EXPECT_TRUE(faded("Prev"));
+    EXPECT_TRUE(faded("Next"));
+}
+
+TEST_F(GalleryView, AnEmptyGalleryLooksAsApproved) {
+    Open(0);
+    Golden("empty");
+}
+
 TEST_F(GalleryView, APageOfPicturesLooksAsApproved) {
     Open(5);
     Golden("page");
