@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
+
 #include "app/Options.h"
+#include "platform/storage/Files.h"
 
 using App::ParseOptions;
 
@@ -51,3 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--seed", "-1"}, "whole number"},
                       BadCase{{"--lang"}, "needs a value"},
                       BadCase{{"--scene", "a", "--scene-file", "/etc/hostname"}, "cannot be used together"}));
+
+// The manual page and the README list every option the usage line names.
+TEST(Options, EveryOptionIsInTheManualPageAndTheReadme) {
+    const std::filesystem::path source = std::filesystem::path(PAVREL_TEST_DATA).parent_path().parent_path();
+    const auto man = Platform::ReadFileText(source / "app" / "desktop" / "sweet-treats.6");
+    const auto readme = Platform::ReadFileText(source / "README.md");
+    ASSERT_TRUE(man && readme);
+    const std::string usage = App::kUsage;
+    const std::regex option("--[a-z-]+");
+    size_t options = 0;
+    for (auto it = std::sregex_iterator(usage.begin(), usage.end(), option); it != std::sregex_iterator(); ++it) {
+        ++options;
+        const std::string name = it->str().substr(2);
+        // roff escapes each hyphen; a name ends at a space or the line's end
+        std::string roff = "\\-\\-" + name;
+        for (size_t at = roff.find('-', 4); at != std::string::npos; at = roff.find('-', at + 2)) roff.insert(at, "\\");
+        EXPECT_TRUE(man->find(roff + " ") != std::string::npos || man->find(roff + "\n") != std::string::npos)
+            << "--" << name << " is not in the manual page";
+        EXPECT_TRUE(readme->find("| `--" + name + " ") != std::string::npos ||
+                    readme->find("| `--" + name + "`") != std::string::npos)
+            << "--" << name << " is not in the README";
+    }
+    EXPECT_GE(options, 15u);
+}
