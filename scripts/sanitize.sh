@@ -15,8 +15,10 @@ checks="strict_string_checks=1:detect_stack_use_after_return=1"
 # reading the GL driver's thread-local storage at exit ("Tracer caught signal
 # 11"): the label tests and the gallery page's golden (its page labels; it
 # crashes so when the checkout lies under some folders and not others) run with
-# every check but that one.
-labels="Render/Labels|GalleryView.APageOfPicturesLooksAsApproved"
+# every check but that one. So does the full-screen test, the one that opens a
+# window under Xvfb inside the test process: SDL's X11 video opens libdbus there,
+# which keeps a read buffer of its own to the exit.
+labels="Render/Labels|GalleryView.APageOfPicturesLooksAsApproved|FullScreen\\."
 ASAN_OPTIONS="$checks:detect_leaks=0" ctest --test-dir build-asan --output-on-failure -j "$jobs" \
   --timeout 600 -R "$labels"
 ASAN_OPTIONS="$checks:detect_leaks=1" ctest --test-dir build-asan --output-on-failure -j "$jobs" \

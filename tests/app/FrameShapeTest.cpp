@@ -126,7 +126,9 @@ TEST(WindowShape, ALandscapeWindowShowsTheGameAsARunAtItsAreaDoes) {
         seen = {960, 540, display.Read(*window)};
         if (seen.rgba.empty()) continue;
         mismatches = Mismatches(seen, area, alone);
-        if (mismatches == 0) EXPECT_EQ(LitBarPixels(seen, area), 0);
+        if (mismatches == 0) {
+            EXPECT_EQ(LitBarPixels(seen, area), 0);
+        }
     }
     const auto run = game.get();
     EXPECT_EQ(run.status, 0) << run.output;

@@ -98,7 +98,9 @@ protected:
             EXPECT_LE(extent[0].get<float>(), size[0].get<float>() + 0.5f) << "spills sideways";
             EXPECT_LE(extent[1].get<float>(), size[1].get<float>() + 0.5f) << "spills out of its height";
             if (GetParam() == Platform::TextCatalog::kPseudo) {
-                if (HasLetters(text)) EXPECT_TRUE(text.front() == '[' && text.back() == ']') << "bypasses the catalog";
+                if (HasLetters(text)) {
+                    EXPECT_TRUE(text.front() == '[' && text.back() == ']') << "bypasses the catalog";
+                }
                 continue;
             }
             if (GetParam() == Platform::TextCatalog::kBase) continue;

@@ -106,8 +106,12 @@ TEST_P(Fitting, ShrinksALabelOnlyAsFarAsItsBoxNeedsAndNoFurtherThanHalf) {
     EXPECT_GE(share, c.least);
     EXPECT_LE(share, c.most);
     if (c.least > TextMeasure::kMinFontScale) {
-        if (c.box.x > 0) EXPECT_LE(fit.width, c.box.x);
-        if (c.box.y > 0) EXPECT_LE(fit.height, c.box.y);
+        if (c.box.x > 0) {
+            EXPECT_LE(fit.width, c.box.x);
+        }
+        if (c.box.y > 0) {
+            EXPECT_LE(fit.height, c.box.y);
+        }
     }
 }
 
