@@ -2,6 +2,7 @@
 // area, and in it the pixels of a run made at the area's own size.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
