@@ -163,6 +163,10 @@ TEST(Catalogs, EveryLanguageCoversEveryKeyWithItsPlaceholders) {
             ASSERT_NE(it, own.end()) << "no \"" << key << "\"";
             EXPECT_FALSE(it->second.empty()) << key;
             EXPECT_EQ(Placeholders(it->second), Placeholders(text)) << key;
+            // French sets "!", "?" and ":" off with a no-break space, so none starts a line
+            if (language == "fr")
+                for (const char* mark : {" !", " ?", " :"})
+                    EXPECT_EQ(it->second.find(mark), std::string::npos) << key << ": a plain space before " << mark;
         }
         for (const auto& [key, text] : own) EXPECT_TRUE(english.count(key)) << "\"" << key << "\" is not English's";
     }
