@@ -1,36 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "app/Registration.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Node.h"
-#include "platform/window/Window.h"
-#include "platform/render/SceneRenderer.h"
-#include "tests/common/TestEngine.h"
+#include "tests/app/DrawnGame.h"
 
 // The menu, once it is up, draws nothing: its frames run on (input,
 // routines, sound) while the picture on screen stays; a tap draws again.
 namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
-class IdleMenu : public Testing::EngineTest {
+class IdleMenu : public Testing::DrawnGame {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
         Testing::AcceptPrivacyPolicy(m_storage.Path());
-        App::RegisterAllBehaviours();
-        StartEngine();
-        std::string error;
-        m_window = Platform::Window::Open({m_engine->ScreenSize(), "idle", true, false}, error);
-        ASSERT_TRUE(m_window) << error;
-        m_renderer = std::make_unique<Platform::SceneRenderer>(m_window->Renderer());
-        m_engine->SetRenderer(m_renderer.get());
+        DrawnGame::SetUp();
         ASSERT_TRUE(m_engine->LoadSceneNow("menu"));
-    }
-    void TearDown() override {
-        if (m_engine) m_engine->SetRenderer(nullptr);
-        m_renderer.reset();
-        m_window.reset();
-        EngineTest::TearDown();
     }
     // Frames drawn of the next `n`.
     int DrawnOf(int n) {
@@ -52,9 +36,6 @@ protected:
         m_engine->RunFrame(kDt);
         m_engine->GetInput().PushPointer({Type::Up, 0, {at.x, at.y}});
     }
-
-    std::unique_ptr<Platform::Window> m_window;
-    std::unique_ptr<Platform::SceneRenderer> m_renderer;
 };
 }  // namespace
 

@@ -6,12 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Registration.h"
 #include "platform/input/Input.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneLibrary.h"
-#include "platform/window/Window.h"
-#include "tests/common/TestEngine.h"
+#include "tests/app/DrawnGame.h"
 
 // Random taps, drags and key presses on every scene of the build list: the game
 // neither crashes nor grows (under the sanitizers, nor reports anything).
@@ -52,25 +49,8 @@ constexpr bool kMeasuresMemory = true;
 #endif
 
 // Plays into an offscreen window, so that every frame is drawn as a player sees it.
-class Monkey : public Testing::EngineTest, public ::testing::WithParamInterface<std::string> {
+class Monkey : public Testing::DrawnGame, public ::testing::WithParamInterface<std::string> {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        App::RegisterAllBehaviours();
-        StartEngine();
-        std::string error;
-        m_window = Platform::Window::Open({m_engine->ScreenSize(), "monkey", true, false}, error);
-        ASSERT_TRUE(m_window) << error;
-        m_renderer = std::make_unique<Platform::SceneRenderer>(m_window->Renderer());
-        m_engine->SetRenderer(m_renderer.get());
-    }
-    void TearDown() override {
-        if (m_engine) m_engine->SetRenderer(nullptr);
-        m_renderer.reset();
-        m_window.reset();
-        EngineTest::TearDown();
-    }
-
     // kFrames of random taps, drags and key presses from `seed`.
     void Play(uint64_t seed) {
         std::mt19937 random(seed);
@@ -106,8 +86,6 @@ protected:
         m_engine->RunFrame(1.0f / 60.0f);
     }
 
-    std::unique_ptr<Platform::Window> m_window;
-    std::unique_ptr<Platform::SceneRenderer> m_renderer;
     Platform::FramePixels m_pixels;
 };
 }  // namespace
