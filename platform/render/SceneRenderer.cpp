@@ -172,108 +172,11 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     m_alpha = alphaBefore;
 }
 
-// A frame buffer that keeps its picture is drawn again only where the frame
-// changed, in a pass clipped to each box of the damage, while those cover at
-// most half the frame (more is drawn whole: clipping saves little then).
-void SceneRenderer::FindDrawnBoxes(const SDL_Rect& whole) {
-    m_boxes.assign(1, whole);
-    const std::vector<SDL_Rect>* damage = m_keepsFrame ? m_items.Damage() : nullptr;
-    if (!damage) return;
-    m_boxes.clear();
-    int64_t area = 0;
-    for (const SDL_Rect& box : *damage) {
-        SDL_Rect in;
-        if (!SDL_IntersectRect(&box, &whole, &in)) continue;
-        m_boxes.push_back(in);
-        area += int64_t(in.w) * in.h;
-    }
-    if (area * 2 > int64_t(whole.w) * whole.h) m_boxes.assign(1, whole);
-}
-
 void SceneRenderer::DrawForReadBack(const Engine& engine) {
     // a frame buffer that keeps its picture holds the frame already
     if (m_drawn || m_keepsFrame) return;
     Invalidate();
     DrawFrame(engine);
-}
-
-// The items DrawNode would draw, with what decides their pixels: `context` is
-// the digest of the masks and fading groups around them, `clip` what they are cut to.
-void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context,
-                               const SDL_Rect& clip) {
-    if (!node.ActiveSelf()) return;
-    const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();
-    const AlphaGroup* group = node.alphaGroup ? &*node.alphaGroup : nullptr;
-    if (group && group->alpha <= 0.0f) return;
-    if (group && group->alpha < 1.0f) {
-        Survey survey;
-        SurveyNode(node, toScreen, survey);
-        SDL_Rect bounds;
-        if (survey.items == 0 || !SDL_IntersectRect(&survey.bounds, &clip, &bounds)) return;
-        // one item is drawn fainter, more go through a layer
-        context = Digest(context).Add(&node).Add(group->alpha).Add(uint64_t(survey.items == 1 && !survey.masks)).Value();
-    }
-    const bool shape = node.shapeMask && node.shapeMask->enabled;
-    const bool clips = shape || (node.rectMask && node.rectMask->enabled);
-    if (!shape || node.shapeMask->showGraphic) RecordOwn(node, toScreen, context, clip);
-    if (node.ChildCount() == 0) return;
-    if (!clips) {
-        for (const auto& child : node.Children()) RecordNode(*child, toScreen, context, clip);
-        return;
-    }
-    // as DrawMasked: children cut to the mask's box, and through a shape or turned mask by its picture
-    const bool clipOnly = !shape && Upright(toScreen);
-    const SDL_Rect box = ScreenBox(node.GetRect().LocalMin(), node.GetRect().Size(), toScreen, clipOnly);
-    SDL_Rect bounds;
-    if (!SDL_IntersectRect(&box, &clip, &bounds)) return;
-    Digest inner(context);
-    inner.Add(&node).Add(bounds);
-    if (!clipOnly) {
-        AddPlacement(inner, toScreen);
-        AddImage(inner, node);
-    }
-    for (const auto& child : node.Children()) RecordNode(*child, toScreen, inner.Value(), bounds);
-}
-
-void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip) {
-    SDL_Rect box;
-    if (node.image && node.image->color.a > 0.0f) {
-        const ImageArea area = ImageAreaIn(*node.image, node.GetRect());
-        const SDL_Rect extent = ScreenBox(area.min, area.size, toScreen, false);
-        if (SDL_IntersectRect(&extent, &clip, &box)) {
-            Digest d(context);
-            AddPlacement(d, toScreen);
-            AddImage(d, node);
-            m_items.Add(node, DrawnItems::Kind::Image, box, d.Value());
-        }
-    }
-    if (!node.text || node.text->text.empty() || node.text->color.a <= 0.0f) return;
-    const TextLayout* t = LayoutOf(node, toScreen);
-    if (!t) return;
-    const ImageArea block = TextBlock(node, *t);
-    const SDL_Rect extent = ScreenBox(block.min, block.size, toScreen, false);
-    if (!SDL_IntersectRect(&extent, &clip, &box)) return;
-    const TextLabel& label = *node.text;
-    Digest d(context);
-    AddPlacement(d, toScreen);
-    d.Add(label.text).Add(label.color.r).Add(label.color.g).Add(label.color.b).Add(label.color.a);
-    d.Add(label.fontSize).Add(uint64_t(label.align)).Add(t->pixelsPerUnit).Add(block.min.x).Add(block.min.y);
-    d.Add(block.size.x).Add(block.size.y);
-    m_items.Add(node, DrawnItems::Kind::Text, box, d.Value());
-}
-
-void SceneRenderer::AddPlacement(Digest& d, const Affine& m) {
-    d.Add(m.a).Add(m.b).Add(m.c).Add(m.d).Add(m.tx).Add(m.ty);
-}
-
-void SceneRenderer::AddImage(Digest& d, const Node& node) {
-    if (!node.image) return;
-    const Image& image = *node.image;
-    const ImageArea area = ImageAreaIn(image, node.GetRect());
-    d.Add(image.sprite.get()).Add(image.sprite ? image.sprite->sheet.get() : nullptr);
-    d.Add(image.color.r).Add(image.color.g).Add(image.color.b).Add(image.color.a);
-    d.Add(image.fillAmount).Add(uint64_t(image.fillMethod)).Add(uint64_t(uint32_t(image.fillOrigin)));
-    d.Add(area.min.x).Add(area.min.y).Add(area.size.x).Add(area.size.y);
 }
 
 void SceneRenderer::SurveyNode(const Node& node, const Affine& toScreen, Survey& survey) {

@@ -25,7 +25,9 @@ class Node;
 // (render targets) over their bounds; upright rect masks are clip rectangles.
 // A frame whose drawn items are those of the picture on screen (see
 // DrawnItems) is not drawn at all, and should not be presented: the last
-// picture stays. A drawn frame is left unpresented so that it can still be read back.
+// picture stays. Over a frame buffer that keeps its picture, a frame that
+// changed a little is drawn only where it changed (SceneRecord.cpp). A drawn
+// frame is left unpresented so that it can still be read back.
 class SceneRenderer final : public IFrameRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
