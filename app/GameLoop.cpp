@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/AudioHook.h"
+#include "app/FrameRules.h"
 #include "app/FrameStats.h"
 #include "app/GameArea.h"
 #include "app/OnDemandFrames.h"
@@ -29,9 +30,6 @@ namespace {
 constexpr long kDefaultHeadlessFrames = 180;
 // frames a headless run goes on after the last scripted input, so its effects show
 constexpr long kFramesAfterScript = 30;
-constexpr float kFixedDt = 1.0f / 60.0f;
-// the longest step a stalled frame may take, so nothing leaps across the screen
-constexpr float kMaxDt = 0.1f;
 // seconds a frame should take when the display does not pace presents itself
 constexpr double kFrameBudget = 1.0 / 60.0;
 // milliseconds to sleep between looks at the events while minimised

@@ -8,11 +8,6 @@
 #include "platform/net/CurlHttp.h"
 
 namespace App {
-namespace {
-// the store schemes of the addresses the game links to, besides http and https
-std::vector<std::string> StoreSchemes() { return {"market", "itms-apps"}; }
-}  // namespace
-
 std::unique_ptr<Platform::Http> OpenHttp(Platform::Engine& engine) {
     return std::make_unique<Platform::CurlHttp>(engine);
 }
@@ -31,15 +26,7 @@ PlatformServices::PlatformServices(const Options& options, bool headless) {
         options.pictures.empty() ? Platform::FolderPhotoLibrary::DefaultFolder(kTitle) : options.pictures;
     m_permissions = std::make_unique<Platform::DesktopPermissionService>(pictures, options.denyStorage);
     m_photos = std::make_unique<Platform::FolderPhotoLibrary>(pictures);
-    Platform::AddressOpener::SetCurrent(m_opener.get());
-    Platform::PermissionService::SetCurrent(m_permissions.get());
-    Platform::PhotoLibrary::SetCurrent(m_photos.get());
-}
-
-PlatformServices::~PlatformServices() {
-    Platform::AddressOpener::SetCurrent(nullptr);
-    Platform::PermissionService::SetCurrent(nullptr);
-    Platform::PhotoLibrary::SetCurrent(nullptr);
+    MakeCurrent();
 }
 
 }  // namespace App

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/device/AddressOpener.h"
@@ -20,7 +22,11 @@ struct Options;
 inline constexpr const char* kTitle = "Sweet Treats";
 
 // The one place that picks an implementation of each platform service for this
-// target; nothing above the platform layer knows which one runs.
+// target (PlatformServices.cpp the desktop's, WebPlatformServices.cpp the page's);
+// nothing above the platform layer knows which one runs.
+
+// the store schemes of the addresses the game links to, besides http and https
+std::vector<std::string> StoreSchemes();
 
 // Web requests (the cross-promotion feed), completed on the engine's main thread.
 std::unique_ptr<Platform::Http> OpenHttp(Platform::Engine& engine);
@@ -39,6 +45,9 @@ public:
     PlatformServices& operator=(const PlatformServices&) = delete;
 
 private:
+    // Makes the services chosen the current ones.
+    void MakeCurrent();
+
     std::unique_ptr<Platform::AddressOpener> m_opener;
     std::unique_ptr<Platform::PermissionService> m_permissions;
     std::unique_ptr<Platform::PhotoLibrary> m_photos;

@@ -1,25 +1,12 @@
 #include "platform/audio/DeviceAudioOutput.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/QuietDriver.h"
 
 namespace Platform {
 namespace {
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// The ALSA library prints its own errors while SDL looks for a device; they are
-// silenced so that a missing device shows as the one warning line. The library
-// stays loaded, so the handler holds when SDL loads it too.
-void QuietAlsa() {
-    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (!alsa) return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(IgnoreAlsaError);
-}
-
 void Pull(void*, Uint8* stream, int bytes) {
     Mixer::Shared().Mix(reinterpret_cast<int16_t*>(stream),
                         size_t(bytes) / (sizeof(int16_t) * Mixer::kChannels));
@@ -27,7 +14,7 @@ void Pull(void*, Uint8* stream, int bytes) {
 }  // namespace
 
 DeviceAudioOutput::DeviceAudioOutput() {
-    QuietAlsa();
+    QuietSoundDriver();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_error = SDL_GetError();
         return;

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/device/PermissionService.h"
-#include "platform/formats/Base64.h"
 #include "platform/storage/Files.h"
 #include "platform/support/Log.h"
 
@@ -41,20 +39,8 @@ FolderPhotoLibrary::~FolderPhotoLibrary() { m_worker.WaitIdle(); }
 
 bool FolderPhotoLibrary::SaveScreenshot(std::string_view base64Png, const std::string& fileName) {
     m_worker.DeliverCompleted();
-    if (!PermissionService::Current().Has(PermissionService::kStorage)) {
-        // the refusal itself has already been said, once, by the permission service
-        Log::Info("no storage permission: " + fileName + " is not saved");
-        return false;
-    }
-    if (!IsPlainPngName(fileName)) {
-        Log::Error("refused to save a picture as \"" + fileName + "\": not a plain .png file name");
-        return false;
-    }
-    auto bytes = Base64Decode(base64Png);
-    if (!bytes || !LooksLikePng(*bytes)) {
-        Log::Error("refused to save " + fileName + ": the picture is not a PNG");
-        return false;
-    }
+    auto bytes = CheckedPicture(base64Png, fileName);
+    if (!bytes) return false;
     // The folder is made with the first picture kept, not when the game starts.
     if (!m_storage) m_storage.emplace(m_folder);
     Log::Info("saving a picture to " + m_storage->Path(fileName).string());

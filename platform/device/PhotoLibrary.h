@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     static bool IsPlainPngName(std::string_view fileName);
     // PNG bytes whose signature and header are sound (sizes within the decoder's limit).
     static bool LooksLikePng(const std::vector<uint8_t>& bytes);
+
+protected:
+    // The PNG bytes of a picture that may be kept; none, with a line saying why, when
+    // the permission is missing or the name or the picture is refused.
+    static std::optional<std::vector<uint8_t>> CheckedPicture(std::string_view base64Png,
+                                                              const std::string& fileName);
 };
 
 }  // namespace Platform

@@ -128,6 +128,8 @@ void WindowInput::Handle(const SDL_Event& e, Engine& engine) {
                     engine.RequestQuit();
                     return;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                // a page out of sight (another tab, a closed lid)
+                case SDL_WINDOWEVENT_HIDDEN:
                     ReleaseAll(input);
                     SetPaused(true, engine);
                     return;

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/jobs/JobThreads.h"
+
 namespace Platform {
 
 // Runs work(i) for every i below count on up to maxThreads threads (the caller's
@@ -16,8 +18,7 @@ void ParallelFor(size_t count, unsigned maxThreads, Work&& work) {
     auto run = [&] {
         for (size_t i; (i = next++) < count;) work(i);
     };
-    const unsigned threads =
-        unsigned(std::min<size_t>({size_t(maxThreads), size_t(std::max(1u, std::thread::hardware_concurrency())), count}));
+    const unsigned threads = unsigned(std::min<size_t>({size_t(maxThreads), size_t(JobThreads()), count}));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(run);
     run();

@@ -9,14 +9,6 @@ namespace Platform {
 
 class Engine;
 
-// Time-outs and redirects of the real service, in milliseconds where timed.
-struct HttpTimeouts {
-    long connectMs = 10000;
-    // the whole transfer, redirects included
-    long totalMs = 30000;
-    long maxRedirects = 5;
-};
-
 // HTTP and HTTPS through libcurl on one background thread: TLS checked against
 // the system's certificates, only http and https (redirects too), size caps.
 // Transfers asked for while the game starts begin once its first frame has been shown.

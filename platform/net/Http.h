@@ -30,6 +30,14 @@ struct HttpResponse {
     std::string body;
 };
 
+// Time-outs and redirects of the real service, in milliseconds where timed.
+struct HttpTimeouts {
+    long connectMs = 10000;
+    // the whole transfer, redirects included
+    long totalMs = 30000;
+    long maxRedirects = 5;
+};
+
 // One GET on its way. The response is filled in on the main thread; dropping
 // the handle abandons the transfer.
 class HttpRequest {

@@ -14,6 +14,8 @@
 #include <limits>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/RenameNoReplace.h"
+#include "platform/storage/SyncFolder.h"
 #include "platform/support/Log.h"
 
 namespace fs = std::filesystem;
@@ -116,13 +118,7 @@ bool Storage::WriteBytes(std::string_view relative, const void* data, size_t siz
     }
     // The rename is durable once the folder is on the device.
     if (m_durable)
-        step(WriteStep::SyncFolder, "folder sync", [&] {
-            const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dir < 0) return false;
-            const bool synced = ::fsync(dir) == 0;
-            ::close(dir);
-            return synced;
-        });
+        step(WriteStep::SyncFolder, "folder sync", [&] { return SyncFolder(target.parent_path()); });
     if (failed) {
         Log::Error("cannot write " + target.string() + " (" + failed + "): " + std::strerror(err));
         return false;
@@ -188,15 +184,8 @@ std::string Storage::SetAside(std::string_view relative) const {
     for (int tries = 0; tries < 100 && error == EEXIST; ++tries) {
         n = n == std::numeric_limits<uint64_t>::max() ? 1 : n + 1;
         std::string name = std::string(relative) + ".bad-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, Path(name).c_str(), RENAME_NOREPLACE) == 0)
-            return name;
-        if (errno == EEXIST) continue;
-        // a file system without no-replace renames: a hard link refuses a taken name too
-        if ((errno == EINVAL || errno == ENOSYS) && ::link(file.c_str(), Path(name).c_str()) == 0) {
-            ::unlink(file.c_str());
-            return name;
-        }
-        error = errno;
+        error = RenameNoReplace(file, Path(name));
+        if (error == 0) return name;
     }
     Log::Error("cannot set aside " + file.string() + ": " + std::strerror(error));
     return {};

@@ -10,6 +10,7 @@
 #include "core/PtdSystem.h"
 #include "platform/Engine.h"
 #include "platform/formats/Png.h"
+#include "platform/jobs/RunAside.h"
 #include "platform/net/Http.h"
 #include "platform/support/Log.h"
 #include "pretend/save/GamePersisters.h"
@@ -121,8 +122,8 @@ void CrossPromoManager::ShowBanner(int32_t delay) {
     if (!m_isActive) return;
     CrossPromoBanner* banner = m_banner.Get();
     if (!banner) return;
-    const bool bannerScene =
-        std::ranges::find(m_indexSceneBanner, m_currentSceneIndex) != m_indexSceneBanner.end();
+    const bool bannerScene = std::find(m_indexSceneBanner.begin(), m_indexSceneBanner.end(),
+                                       m_currentSceneIndex) != m_indexSceneBanner.end();
     if (bannerScene && !m_persister->StoredData().banners.empty())
         banner->Show(delay);
     else
@@ -133,8 +134,8 @@ void CrossPromoManager::ShowPopup(int32_t delay, bool isAnyScene) {
     if (!m_isActive) return;
     CrossPromoPopup* popup = m_popup.Get();
     if (!popup) return;
-    const bool popupScene =
-        std::ranges::find(m_indexScenePopup, m_currentSceneIndex) != m_indexScenePopup.end();
+    const bool popupScene = std::find(m_indexScenePopup.begin(), m_indexScenePopup.end(),
+                                      m_currentSceneIndex) != m_indexScenePopup.end();
     if ((popupScene || isAnyScene) && !m_persister->StoredData().popups.empty() && m_isSystemAdsOn)
         popup->Show(delay);
 }
@@ -216,8 +217,8 @@ Platform::Routine CrossPromoManager::DownloadIcons(const std::vector<IconData>& 
             LoadFailed(response.error, Platform::HttpResultName(response.result));
             break;
         }
-        std::future<IconCheck> check =
-            std::async(std::launch::async, StoreIcon, std::cref(storage), path, std::cref(response.body));
+        std::future<IconCheck> check = Platform::RunAside(
+            [&storage, path, &response] { return StoreIcon(storage, path, response.body); });
         while (check.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             co_await Platform::WaitFrame{};
         const IconCheck result = check.get();

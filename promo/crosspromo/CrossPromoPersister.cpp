@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/jobs/RunAside.h"
 #include "platform/support/Log.h"
 #include "pretend/save/IDataSerializer.h"
 
@@ -46,10 +47,9 @@ bool CrossPromoPersister::SetDownloadedData(std::string_view json) {
 Platform::Routine CrossPromoPersister::OnLoadSuccess() {
     if (!m_dataSerializer) co_return;
     const Platform::Storage& storage = Platform::Engine::Current().GetStorage();
-    std::future<bool> written =
-        std::async(std::launch::async, [&storage, text = Platform::ToJsonText(m_downloadedData)] {
-            return storage.WriteText(kFileName, text);
-        });
+    std::future<bool> written = Platform::RunAside([&storage, text = Platform::ToJsonText(m_downloadedData)] {
+        return storage.WriteText(kFileName, text);
+    });
     while (written.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         co_await Platform::WaitFrame{};
     if (!written.get())

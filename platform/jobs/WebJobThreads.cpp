@@ -1,0 +1,7 @@
+#include "platform/jobs/JobThreads.h"
+
+namespace Platform {
+
+unsigned JobThreads() { return 1; }
+
+}  // namespace Platform
