@@ -123,9 +123,11 @@ public:
         m_audio->EndFrame(dt);
         const double ran = Seconds();
         if (m_engine.GetInput().GetKeyDown(Platform::Key::F3)) m_stats->ToggleOverlay(m_window->PixelSize());
-        // the browser shows what was drawn when this returns; a frame that changed
-        // nothing leaves the last picture there
-        m_stats->AddFrame(ran - start, ran - start, 0.0);
+        // a frame that changed nothing leaves the last picture on screen; the browser
+        // shows the presented one when this returns
+        if (m_renderer->Drawn()) m_window->Present();
+        const double presented = Seconds();
+        m_stats->AddFrame(presented - start, ran - start, presented - ran);
         pavrel_page_frame(double(m_engine.FrameCount()), 0);
     }
 

@@ -31,6 +31,7 @@ export class Browser {
     this.waiting = new Map();
     this.console = [];
     this.events = [];
+    this.listeners = new Map();
     let buffer = Buffer.alloc(0);
     child.stdio[4].on('data', (chunk) => {
       buffer = Buffer.concat([buffer, chunk]);
@@ -55,6 +56,7 @@ export class Browser {
       this.console.push('uncaught: ' + (message.params.exceptionDetails.exception?.description ||
                                         message.params.exceptionDetails.text));
     this.events.push(message.method);
+    for (const listener of this.listeners.get(message.method) || []) listener(message.params);
   }
 
   send(method, params = {}, sessionId = undefined) {
@@ -66,6 +68,19 @@ export class Browser {
   }
 
   page(method, params) { return this.send(method, params, this.session); }
+
+  onEvent(method, listener) {
+    this.listeners.set(method, [...(this.listeners.get(method) || []), listener]);
+  }
+
+  // Waits until the page has logged a line that `test` accepts; fails after `seconds`.
+  async waitForLog(test, seconds) {
+    const until = Date.now() + seconds * 1000;
+    while (!this.console.some(test)) {
+      if (Date.now() > until) throw new Error('timed out waiting for a log line');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
 
   async evaluate(expression) {
     const {result, exceptionDetails} = await this.page('Runtime.evaluate',

@@ -1,0 +1,217 @@
+// The page in a real headless browser (Debian's chromium, software WebGL),
+// served from the loopback address, beside the native game's own pictures:
+//   node tests/web/run.mjs [--quick]
+// --quick (CI) plays the first start and one demo; without it every case runs.
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+
+import {servePage} from '../../web/serve.mjs';
+import {Browser} from './Browser.mjs';
+import {comparePictures, decodePng} from './Png.mjs';
+
+const root = resolve(new URL('../..', import.meta.url).pathname);
+const dist = join(root, 'build-web', 'dist');
+const game = join(root, 'build', 'app', 'sweet-treats');
+const golden = join(root, 'tests', 'data', 'game', 'golden');
+const quick = process.argv.includes('--quick');
+const work = mkdtempSync(join(tmpdir(), 'sweet-treats-web-'));
+
+const kWidth = 540;
+const kHeight = 960;
+const kSeed = 7;
+// frames a first start is shown for, and frames a demo goes on after its last input (as headless runs do)
+const kStartFrames = 60;
+const kFramesAfterScript = 30;
+// software WebGL beside the desktop's software OpenGL: a channel may differ by a
+// few steps where edges are smoothed, and a few pixels by more
+const kTolerance = 8;
+const kMaxOffFraction = 0.002;
+
+// the feed the game asks for, answered by the loopback server instead
+const kFeedHost = 'feed.sweet-treats.invalid';
+let feedAnswer = null;
+const server = await servePage(dist, 0, (request, response) => {
+  if (!request.url.startsWith('/hostile/')) return false;
+  const answer = feedAnswer(request.url.slice('/hostile'.length));
+  response.writeHead(answer.status, {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/octet-stream'});
+  response.end(answer.body);
+  return true;
+});
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+function pageUrl(options) {
+  const query = new URLSearchParams({seed: String(kSeed), size: `${kWidth}x${kHeight}`, ...options});
+  return `${origin}/?${query}`;
+}
+
+function demoFrames(name) {
+  const script = JSON.parse(readFileSync(join(root, 'content', 'demo', `${name}.json`), 'utf8'));
+  return script.events[script.events.length - 1].frame + kFramesAfterScript;
+}
+
+// The native game, headless, on `storage`: its last frame and its storage's files.
+function native(storage, args) {
+  const shot = join(work, `native-${Math.random().toString(36).slice(2)}.png`);
+  execFileSync(game, ['--headless', '--seed', String(kSeed), '--size', `${kWidth}x${kHeight}`, '--storage', storage,
+    '--screenshot', shot, ...args], {stdio: 'ignore'});
+  return decodePng(readFileSync(shot));
+}
+
+// The native first start, once: its picture, and its storage in work/native-first.
+let firstStart = null;
+function nativeFirstStart() {
+  firstStart = firstStart || native(join(work, 'native-first'), ['--frames', String(kStartFrames)]);
+  return firstStart;
+}
+
+function nativeFile(storage, name) { return readFileSync(join(storage, name), 'utf8'); }
+
+async function open(profile) { return Browser.launch(join(work, profile), kWidth, kHeight); }
+
+// Loads the page and waits until it has stopped at its last frame and its storage is in IndexedDB.
+async function play(browser, options, seconds) {
+  await browser.goto(pageUrl(options));
+  await browser.waitFor('window.Module && Module.stopped', seconds);
+  await browser.evaluate('Module.storageIdle()');
+}
+
+async function pageFile(browser, name) {
+  return browser.evaluate(`(() => { try { return FS.readFile('/storage/${name}', {encoding: 'utf8'}); }
+                                    catch (e) { return null; } })()`);
+}
+
+async function pagePictures(browser) {
+  return browser.evaluate(`(() => { try {
+      return FS.readdir('/storage/screenshot').filter((n) => n.endsWith('.png')).map((n) => {
+        const bytes = FS.readFile('/storage/screenshot/' + n);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        return [n, btoa(text)];
+      }); } catch (e) { return []; } })()`);
+}
+
+function expectLike(picture, expected, what) {
+  const d = comparePictures(picture, expected, kTolerance);
+  if (!d.sameSize) throw new Error(`${what}: ${picture.width}x${picture.height}, not ${expected.width}x${expected.height}`);
+  if (d.fraction > kMaxOffFraction)
+    throw new Error(`${what}: ${d.off} pixels differ by more than ${kTolerance} (worst ${d.worst})`);
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+async function demoPlaysToItsPicture(name, profile) {
+  const browser = await open(profile);
+  try {
+    await play(browser, {script: `demo/${name}.json`, frames: String(demoFrames(name))}, 120);
+    const pictures = await pagePictures(browser);
+    expect(pictures.length === 1, `${pictures.length} pictures in the gallery, not 1`);
+    expectLike(decodePng(Buffer.from(pictures[0][1], 'base64')),
+      decodePng(readFileSync(join(golden, `${name}.png`))), `the ${name} picture`);
+    return pictures[0][0];
+  } finally {
+    await browser.close();
+  }
+}
+
+const cases = [];
+function test(name, run, inQuick = false) { if (!quick || inQuick) cases.push({name, run}); }
+
+test('the first start draws as the native game does', async () => {
+  const browser = await open('first-start');
+  try {
+    await play(browser, {frames: String(kStartFrames)}, 30);
+    expectLike(decodePng(await browser.screenshot()), nativeFirstStart(), 'the first start');
+  } finally {
+    await browser.close();
+  }
+}, true);
+
+for (const name of ['popsicle', 'scoop'])
+  test(`the ${name} demo plays to its picture`, () => demoPlaysToItsPicture(name, `demo-${name}`));
+
+test('the cake demo plays to its picture; a reload finds the returning player, the cake and its picture', async () => {
+  const picture = await demoPlaysToItsPicture('cake', 'demo-cake');
+  const storage = join(work, 'native-cake');
+  native(storage, ['--script', join(root, 'content', 'demo', 'cake.json')]);
+  const returning = native(storage, ['--frames', String(kStartFrames)]);
+  // a new browser on the same profile: the page was closed and opened again
+  const browser = await open('demo-cake');
+  try {
+    await play(browser, {frames: String(kStartFrames)}, 30);
+    expectLike(decodePng(await browser.screenshot()), returning, 'the returning player\'s menu');
+    expect(await pageFile(browser, 'privacypolicy.txt') === nativeFile(storage, 'privacypolicy.txt'),
+      'the privacy acceptance is not kept as the native game keeps it');
+    expect(await pageFile(browser, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'),
+      'the saved scenes differ from the native game\'s');
+    const pictures = (await pagePictures(browser)).map((p) => p[0]);
+    expect(pictures.length === 1 && pictures[0] === picture, `the gallery holds ${pictures}, not ${picture}`);
+    expect((await pageFile(browser, 'ingamegallery.txt') || '').includes(picture), 'the gallery index lost the picture');
+  } finally {
+    await browser.close();
+  }
+}, true);
+
+// Each answers the feed's requests (path → {status, body}); "@" in a feed is the loopback server.
+const hostileFeeds = {
+  'a server error': () => ({status: 500, body: 'oops'}),
+  'no feed at all': () => ({status: 200, body: '<html>hello</html>'}),
+  'an icon named to climb out of its folder': (path) => path.endsWith('.json')
+    ? {status: 200, body: '{"banners":[{"img":"@/hostile/icons/..%2f..%2fptddata.txt","url":""}],"popups":[]}'}
+    : {status: 200, body: 'not a picture'},
+  'an icon that is no picture': (path) => path.endsWith('.json')
+    ? {status: 200, body: '{"banners":[{"img":"@/hostile/icons/x.png","url":""}],"popups":[]}'}
+    : {status: 200, body: 'GIF89a not a png'},
+};
+for (const [name, answer] of Object.entries(hostileFeeds)) {
+  test(`a hostile feed (${name}) changes nothing`, async () => {
+    feedAnswer = (path) => {
+      const a = answer(path);
+      return {...a, body: a.body.replaceAll('@', origin)};
+    };
+    const browser = await open(`hostile-${name}`);
+    try {
+      await browser.page('Fetch.enable', {patterns: [{urlPattern: `*${kFeedHost}*`}]});
+      browser.onEvent('Fetch.requestPaused', ({requestId, request}) => {
+        const path = new URL(request.url).pathname;
+        browser.page('Fetch.continueRequest', {requestId, url: `${origin}/hostile${path}`}).catch(() => {});
+      });
+      await play(browser, {frames: String(kStartFrames)}, 30);
+      await browser.waitForLog((l) => /Load Failed|is not readable|is refused/.test(l), 10);
+      await browser.evaluate('Module.storageIdle()');
+      nativeFirstStart();
+      const storage = join(work, 'native-first');
+      for (const file of ['ptddata.txt', 'crosspromo.txt'])
+        expect(await pageFile(browser, file) === nativeFile(storage, file), `${file} is not as without a feed`);
+      const stored = await browser.evaluate(`FS.readdir('/storage').filter((n) => n[0] !== '.')`);
+      for (const entry of stored)
+        expect(['crosspromo', 'screenshot'].includes(entry) || entry.endsWith('.txt'), `it left ${entry}`);
+      const icons = await browser.evaluate(`(() => { try { return FS.readdir('/storage/crosspromo'); }
+                                                     catch (e) { return []; } })()`);
+      for (const icon of icons.filter((n) => n[0] !== '.')) expect(icon.endsWith('.png'), `it left crosspromo/${icon}`);
+    } finally {
+      await browser.close();
+    }
+  });
+}
+
+let passed = 0;
+let failed = 0;
+for (const c of cases) {
+  const started = Date.now();
+  try {
+    await c.run();
+    ++passed;
+    console.log(`ok - ${c.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (error) {
+    ++failed;
+    console.log(`not ok - ${c.name}: ${error.message}`);
+  }
+}
+server.close();
+rmSync(work, {recursive: true, force: true});
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
