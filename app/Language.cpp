@@ -50,6 +50,12 @@ std::optional<std::string> LanguageOfOption(std::string_view code, const std::ve
     return std::nullopt;
 }
 
+std::optional<std::string> ChooseLanguage(std::string_view code, std::string_view locale,
+                                          const std::vector<std::string>& languages, std::string& error) {
+    if (code.empty()) return LanguageFor(locale, languages);
+    return LanguageOfOption(code, languages, error);
+}
+
 std::string DesktopLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(name); v && *v) return v;

@@ -18,6 +18,12 @@ std::string LanguageFor(std::string_view locale, const std::vector<std::string>&
 std::optional<std::string> LanguageOfOption(std::string_view code, const std::vector<std::string>& languages,
                                             std::string& error);
 
+// The game's language: the one `--lang CODE` asks for when given, else the
+// catalog for `locale` (the desktop's, or the browser's in the page); none (with
+// `error` set) as LanguageOfOption.
+std::optional<std::string> ChooseLanguage(std::string_view code, std::string_view locale,
+                                          const std::vector<std::string>& languages, std::string& error);
+
 // The desktop's locale for messages: LC_ALL, LC_MESSAGES, LANG, the first one set.
 std::string DesktopLocale();
 

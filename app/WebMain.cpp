@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -12,17 +13,20 @@
 
 #include "app/FrameRules.h"
 #include "app/FrameStats.h"
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/PlatformServices.h"
 #include "app/Registration.h"
 #include "platform/Engine.h"
 #include "platform/assets/ContentName.h"
+#include "platform/assets/TextCatalog.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneLibrary.h"
 #include "platform/storage/StorageLock.h"
 #include "platform/support/Log.h"
 #include "platform/support/Random.h"
+#include "platform/window/Capture.h"
 #include "platform/window/Window.h"
 
 // What the page shows and its tests read: the frame count, then whether the
@@ -31,6 +35,11 @@
 EM_JS(void, pavrel_page_frame, (double frame, int stopped), {
     Module.frame = frame;
     Module.stopped = !!stopped;
+});
+
+// The browser's language, in its own form ("pt-BR").
+EM_JS(char*, pavrel_page_locale, (), {
+    return allocateUTF8(navigator.language || '');
 });
 
 // A line the player sees over the page, for faults that stop the game.
@@ -69,8 +78,8 @@ std::optional<Options> PageOptions(std::vector<std::string> args, std::string& e
 
 class WebGame {
 public:
-    WebGame(const Options& options, Platform::StorageLock& lock)
-        : m_options(options), m_lock(lock), m_engine(EngineOptionsFor(options)) {}
+    WebGame(const Options& options, std::string language, Platform::StorageLock& lock)
+        : m_options(options), m_lock(lock), m_engine(EngineOptionsFor(options, std::move(language))) {}
 
     bool Start(std::string& error) {
         if (!m_options.script.empty() && !(m_script = Platform::InputScript::Load(m_options.script))) {
@@ -96,6 +105,8 @@ public:
         Platform::Log::Info("drawing in the page with " + m_window->RendererName());
         m_stats.emplace(m_renderer.get());
         m_engine.SetRenderer(&*m_stats);
+        // the gallery's pictures are read from the window's frames
+        m_capture.emplace(m_engine, *m_window);
         m_audio = OpenAudioOutput(m_options, false);
         m_last = Seconds();
         return true;
@@ -114,7 +125,7 @@ public:
             m_last = start;
             return;
         }
-        if (m_script) m_script->Feed(m_engine.GetInput(), m_engine.FrameCount() + 1);
+        if (m_script) m_script->Feed(m_engine.GetInput(), m_engine.FrameCount() + 1, m_engine.ScreenSize());
         // A page told how many frames to play, or what to play, repeats: fixed steps.
         const bool repeatable = m_options.frames || m_script;
         const float dt = repeatable ? kFixedDt : float(std::clamp(start - m_last, 0.0, double(kMaxDt)));
@@ -138,8 +149,9 @@ public:
     std::string Stats() const { return m_stats ? m_stats->ToJson() : "{}"; }
 
 private:
-    static Platform::EngineOptions EngineOptionsFor(const Options& options) {
+    static Platform::EngineOptions EngineOptionsFor(const Options& options, std::string language) {
         Platform::EngineOptions eo;
+        eo.language = std::move(language);
         eo.contentDir = kContentDir;
         eo.storageDir = kStorageDir;
         eo.screenSize = options.size;
@@ -155,6 +167,7 @@ private:
     std::unique_ptr<Platform::Window> m_window;
     std::unique_ptr<Platform::SceneRenderer> m_renderer;
     std::optional<FrameStats> m_stats;
+    std::optional<Platform::ScreenCapture> m_capture;
     std::unique_ptr<Platform::AudioOutput> m_audio;
     double m_last = 0;
 };
@@ -181,6 +194,11 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = App::PageOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) return App::Fail(error);
+    char* locale = pavrel_page_locale();
+    const auto language = App::ChooseLanguage(options->lang, locale,
+                                              Platform::TextCatalog::Languages(App::kContentDir), error);
+    std::free(locale);
+    if (!language) return App::Fail(error);
     App::RegisterAllBehaviours();
     Platform::Random::Seed(options->seed);
     // A second tab on the same storage would save over the first one's state:
@@ -188,7 +206,7 @@ int main(int argc, char** argv) {
     auto lock = Platform::StorageLock::Take(App::kStorageDir, error);
     if (!lock) return App::Fail(error);
     static std::unique_ptr<Platform::StorageLock> s_lock = std::move(lock);
-    static App::WebGame game(*options, *s_lock);
+    static App::WebGame game(*options, *language, *s_lock);
     if (!game.Start(error)) return App::Fail(error);
     App::s_game = &game;
     // clang-format off

@@ -78,13 +78,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sweet-treats: %s\n%s\n", error.c_str(), App::kUsage);
         return 2;
     }
-    const auto languages = Platform::TextCatalog::Languages(ContentDir());
-    std::string language = App::LanguageFor(App::DesktopLocale(), languages);
-    if (!options->lang.empty()) {
-        const auto asked = App::LanguageOfOption(options->lang, languages, error);
-        if (!asked) return Fail(error);
-        language = *asked;
-    }
+    const auto language = App::ChooseLanguage(options->lang, App::DesktopLocale(),
+                                              Platform::TextCatalog::Languages(ContentDir()), error);
+    if (!language) return Fail(error);
     App::RegisterAllBehaviours();
     Platform::Random::Seed(options->seed);
 
@@ -97,5 +93,5 @@ int main(int argc, char** argv) {
     if (!lock) return Fail(lockError);
     // What it keeps outlives the engine, whose systems finish their writes before Play returns.
     App::ProcessEnd end;
-    end.Exit(Play(*options, language, *lock, storage, end));
+    end.Exit(Play(*options, *language, *lock, storage, end));
 }

@@ -14,7 +14,8 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::
 # The compiler's standard library lacks C++20's <coroutine> and floating-point
 # <charconv>: web/compat fills them in.
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
-# Exceptions as WebAssembly's own (the C libraries need no flag); coroutines
-# hand over with tail calls.
-add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+# Exceptions as WebAssembly's own (the C libraries need no flag). Coroutines
+# hand over with tail calls; no other call is made one, for this compiler's can
+# free the caller's frame while the callee still reads arguments kept there.
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)

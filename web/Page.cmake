@@ -4,7 +4,8 @@ set(dist ${CMAKE_BINARY_DIR}/dist)
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set_target_properties(sweet-treats PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dist} SUFFIX .js)
 target_link_options(sweet-treats PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free -sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8
   # what SDL's sound and events call from their JavaScript
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-library-funcs.json

@@ -7,9 +7,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   const canvas = document.getElementById('canvas');
   Module.canvas = canvas;
 
-  // seed, frames, size (WxH), script (a file inside the content, e.g. demo/cake.json)
+  // seed, frames, size (WxH), script (a file inside the content, e.g. demo/cake.json),
+  // lang (else the browser's language)
   const args = [];
-  for (const name of ['seed', 'frames', 'size', 'script']) {
+  for (const name of ['seed', 'frames', 'size', 'script', 'lang']) {
     const value = query.get(name);
     if (value !== null) args.push('--' + name, name === 'size' ? value.replace(',', 'x') : value);
   }
@@ -27,10 +28,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
 
   Module.showFault = (line) => {
+    Module.fault = line;
     const fault = document.getElementById('fault');
     fault.textContent = line;
     fault.hidden = false;
   };
+  Module.onAbort = (what) => Module.showFault('the game stopped: ' + what);
+  window.addEventListener('error', (event) => Module.showFault('the game stopped: ' + event.message));
   Module.print = (text) => console.log(text);
   Module.printErr = (text) => console.warn(text);
 

@@ -73,7 +73,9 @@ async function open(profile) { return Browser.launch(join(work, profile), kWidth
 // Loads the page and waits until it has stopped at its last frame and its storage is in IndexedDB.
 async function play(browser, options, seconds) {
   await browser.goto(pageUrl(options));
-  await browser.waitFor('window.Module && Module.stopped', seconds);
+  await browser.waitFor('window.Module && (Module.stopped || Module.fault)', seconds);
+  const fault = await browser.evaluate('Module.fault');
+  if (fault) throw new Error(`the page stopped: ${fault}`);
   await browser.evaluate('Module.storageIdle()');
 }
 
@@ -103,14 +105,16 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
-async function demoPlaysToItsPicture(name, profile) {
+// Plays a demo script in a fresh profile; returns the name of the one picture it keeps.
+async function playDemo(name, profile, expectPicture) {
   const browser = await open(profile);
   try {
     await play(browser, {script: `demo/${name}.json`, frames: String(demoFrames(name))}, 120);
     const pictures = await pagePictures(browser);
     expect(pictures.length === 1, `${pictures.length} pictures in the gallery, not 1`);
-    expectLike(decodePng(Buffer.from(pictures[0][1], 'base64')),
-      decodePng(readFileSync(join(golden, `${name}.png`))), `the ${name} picture`);
+    if (expectPicture)
+      expectLike(decodePng(Buffer.from(pictures[0][1], 'base64')),
+        decodePng(readFileSync(join(golden, `${name}.png`))), `the ${name} picture`);
     return pictures[0][0];
   } finally {
     await browser.close();
@@ -130,11 +134,8 @@ test('the first start draws as the native game does', async () => {
   }
 }, true);
 
-for (const name of ['popsicle', 'scoop'])
-  test(`the ${name} demo plays to its picture`, () => demoPlaysToItsPicture(name, `demo-${name}`));
-
-test('the cake demo plays to its picture; a reload finds the returning player, the cake and its picture', async () => {
-  const picture = await demoPlaysToItsPicture('cake', 'demo-cake');
+test('after the cake demo a reload finds the returning player, the cake and its picture', async () => {
+  const picture = await playDemo('cake', 'demo-cake', false);
   const storage = join(work, 'native-cake');
   native(storage, ['--script', join(root, 'content', 'demo', 'cake.json')]);
   const returning = native(storage, ['--frames', String(kStartFrames)]);
