@@ -13,6 +13,7 @@
 
 #include "app/FrameRules.h"
 #include "app/FrameStats.h"
+#include "app/GameArea.h"
 #include "app/Language.h"
 #include "app/Options.h"
 #include "app/PlatformServices.h"
