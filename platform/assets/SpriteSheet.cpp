@@ -1,10 +1,17 @@
 #include "platform/assets/SpriteSheet.h"
 
+#include <atomic>
+
 #include "platform/formats/Png.h"
 #include "platform/formats/PngReader.h"
 #include "platform/storage/Files.h"
 
 namespace Platform {
+
+uint64_t SpriteSheet::NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
 
 bool SpriteSheet::Load(std::string* error) {
     if (HasPixels()) return true;

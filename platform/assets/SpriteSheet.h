@@ -15,6 +15,8 @@ class PngReader;
 // a file drops its pixels once they are on the GPU and reads the file again
 // should another renderer need them.
 struct SpriteSheet {
+    // tells this sheet from every other of the run, one made later at its address too
+    uint64_t serial = NextSerial();
     // the file the pixels come from; empty for pixels made at run time
     std::filesystem::path file;
     int width = 0;
@@ -33,6 +35,7 @@ struct SpriteSheet {
     std::unique_ptr<PngReader> OpenFile(std::vector<uint8_t>& bytes, std::string* error) const;
     // Frees the pixels of a sheet that can be read again from its file.
     void Release();
+    static uint64_t NextSerial();
 };
 
 // Where a sprite's pixels lie on its sheet (pixels, top-left origin) and where

@@ -98,7 +98,13 @@ void SceneRenderer::AddImage(Digest& d, const Node& node) {
     if (!node.image) return;
     const Image& image = *node.image;
     const ImageArea area = ImageAreaIn(image, node.GetRect());
-    d.Add(image.sprite.get()).Add(image.sprite ? image.sprite->sheet.get() : nullptr);
+    // a sprite freed and another made at its address is another picture: its sheet's serial tells
+    if (const Sprite* sprite = image.sprite.get()) {
+        const SheetRegion& r = sprite->region;
+        d.Add(sprite->sheet ? sprite->sheet->serial : 0).Add(uint64_t(uint32_t(r.x)) << 32 | uint32_t(r.y));
+        d.Add(uint64_t(uint32_t(r.w)) << 32 | uint32_t(r.h)).Add(uint64_t(uint32_t(r.trimX)) << 32 | uint32_t(r.trimY));
+        d.Add(uint64_t(uint32_t(sprite->width)) << 32 | uint32_t(sprite->height));
+    }
     d.Add(image.color.r).Add(image.color.g).Add(image.color.b).Add(image.color.a);
     d.Add(image.fillAmount).Add(uint64_t(image.fillMethod)).Add(uint64_t(uint32_t(image.fillOrigin)));
     d.Add(area.min.x).Add(area.min.y).Add(area.size.x).Add(area.size.y);

@@ -1,6 +1,8 @@
 #include <functional>
 #include <tuple>
+#include <vector>
 
+#include "platform/assets/Resources.h"
 #include "tests/platform/render/RenderFixture.h"
 
 using namespace Platform;
@@ -20,7 +22,16 @@ struct Parts {
     Node* group;
     Node* masked;
     Node* shape;
+    // a picture made at run time
+    Node* made;
 };
+
+// A picture of 8 x 8 pixels of one colour, made at run time.
+SpritePtr Made(uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> rgba(8 * 8 * 4, 255);
+    for (size_t i = 0; i < rgba.size(); i += 4) rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b;
+    return Resources::MakeSprite("made", 8, 8, std::move(rgba));
+}
 
 struct ChangeCase {
     const char* name;
@@ -51,6 +62,8 @@ protected:
         p.shape = &AddImage(canvas, "shape", "ui/star", {150, -380}, {160, 160});
         p.shape->shapeMask.emplace();
         AddImage(*p.shape, "under", "", {20, 0}, {160, 160}, kRed);
+        p.made = &AddImage(canvas, "made", "", {200, 300}, {80, 80});
+        p.made->image->sprite = Made(255, 0, 255);
         return p;
     }
     bool Drawn() const { return m_renderer->Drawn(); }
@@ -137,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Coloured", [](Parts& p) { p.star->image->color = {1, 0.5f, 0.5f, 1}; }},
         ChangeCase{"AnotherSprite",
                    [](Parts& p) { p.star->image->sprite = Engine::Current().GetResources().GetSprite("ui/white"); }},
+        // the picture freed first: the new one may well be made where it was
+        ChangeCase{"PictureMadeAgain",
+                   [](Parts& p) {
+                       p.made->image->sprite.reset();
+                       p.made->image->sprite = Made(0, 255, 255);
+                   }},
         ChangeCase{"Filled",
                    [](Parts& p) {
                        p.plain->image->fillMethod = FillMethod::Radial360;
