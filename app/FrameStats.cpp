@@ -68,7 +68,8 @@ void FrameStats::DrawForReadBack(const Platform::Engine& engine) {
     const double start = Seconds();
     m_renderer->DrawForReadBack(engine);
     m_lastDraw += Seconds() - start;
-    ++m_drawn;
+    // a frame buffer that keeps its picture is read as it is
+    if (m_renderer->Drawn()) ++m_drawn;
 }
 
 void FrameStats::AddFrame(double frame, double engineFrame, double present) {

@@ -66,6 +66,7 @@ public:
     void Show();
     // The picture on screen is lost (or was never drawn): the next frame draws.
     void Forget() { m_shown = false; }
+    bool Shown() const { return m_shown; }
     size_t Count() const { return m_next.size(); }
 
 private:

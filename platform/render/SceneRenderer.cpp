@@ -173,8 +173,8 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
 }
 
 void SceneRenderer::DrawForReadBack(const Engine& engine) {
-    // a frame buffer that keeps its picture holds the frame already
-    if (m_drawn || m_keepsFrame) return;
+    // a frame buffer that keeps its picture holds the frame already, unless it was lost
+    if (m_drawn || (m_keepsFrame && m_items.Shown())) return;
     Invalidate();
     DrawFrame(engine);
 }

@@ -202,6 +202,10 @@ TEST_F(IdleFrames, SmallChangesOverAKeptFrameRedrawOnlyWhereTheyWereAndAre) {
     Draw();
     m_renderer->DrawForReadBack(*m_engine);
     EXPECT_FALSE(Drawn());
+    // unless the picture was lost
+    m_renderer->Invalidate();
+    m_renderer->DrawForReadBack(*m_engine);
+    EXPECT_TRUE(Drawn());
     // more than half the frame changed: it is drawn whole
     AddImage(Canvas(), "over all", "", {}, {540, 960}, {1, 1, 1, 0.5f});
     Draw();
