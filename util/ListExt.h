@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/support/Random.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel::ListExt {
@@ -29,7 +30,7 @@ void Shuffle(std::vector<T>& list) {
     if (n <= 1) return;
     std::mt19937 rng = MathExtensions::GetRandom();
     while (n > 1) {
-        const size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+        const size_t k = size_t(Platform::Random::UniformInt(rng, 0, int32_t(n - 1)));
         --n;
         std::swap(list[k], list[n]);
     }

@@ -12,7 +12,7 @@
 namespace Pavrel::MathExtensions {
 namespace {
 int32_t UniformInt(std::mt19937& rng, int32_t min, int32_t max) {
-    return std::uniform_int_distribution<int32_t>(min, max - 1)(rng);
+    return Platform::Random::UniformInt(rng, min, max - 1);
 }
 
 template <class T>
@@ -29,7 +29,7 @@ T Nearest(T candidate, const std::vector<T>& list) {
 }
 }  // namespace
 
-std::mt19937 GetRandom() { return std::mt19937(uint32_t(std::hash<std::string>{}(Platform::Random::NewUniqueId()))); }
+std::mt19937 GetRandom() { return std::mt19937(Platform::Random::SeedOf(Platform::Random::NewUniqueId())); }
 
 std::vector<int32_t> GetRandomValue(int32_t min, int32_t max, int32_t count) {
     std::vector<int32_t> out;

@@ -1,6 +1,7 @@
 #include "util/RangeData.h"
 
 #include "platform/scene/SceneFields.h"
+#include "platform/support/Random.h"
 #include "util/MathExtensions.h"
 
 namespace Pavrel {
@@ -20,7 +21,7 @@ float RangeData::GetRand() {
     ClampOnce();
     if (MathExtensions::Approximately(m_max, m_min)) return m_max;
     std::mt19937 rng = MathExtensions::GetRandom();
-    const double r = std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+    const double r = Platform::Random::UniformReal(rng);
     return m_min + (m_max - m_min) * float(r);
 }
 

@@ -29,6 +29,20 @@ uint32_t Word() {
     return s.seeded ? uint32_t((*s.seeded)() >> 32) : uint32_t(s.device());
 }
 
+int32_t UniformInt(std::mt19937& rng, int32_t lo, int32_t hi) {
+    if (hi < lo) return lo;
+    const uint64_t span = uint64_t(int64_t(hi) - int64_t(lo)) + 1;
+    return int32_t(int64_t(lo) + int64_t((uint64_t(uint32_t(rng())) * span) >> 32));
+}
+
+double UniformReal(std::mt19937& rng) { return double(uint32_t(rng())) / 4294967296.0; }
+
+uint32_t SeedOf(std::string_view text) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : text) h = (h ^ c) * 16777619u;
+    return h;
+}
+
 std::string NewUniqueId() {
     std::array<uint32_t, 4> words{};
     for (uint32_t& w : words) w = Word();

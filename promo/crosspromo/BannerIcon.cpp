@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/scene/Rect.h"
+#include "platform/support/Random.h"
 #include "promo/crosspromo/ICrossPromoView.h"
 #include "util/MathExtensions.h"
 #include "util/RectExtensions.h"
@@ -32,14 +33,12 @@ void BannerIcon::UpdateIcon(float dt) {
 
 void BannerIcon::StartDelayAnimation() {
     if (m_timer) return;
-    std::uniform_int_distribution<int> wait(kMinShakeWait, kMaxShakeWait);
-    m_timer.emplace(int32_t(wait(m_rand)));
+    m_timer.emplace(Platform::Random::UniformInt(m_rand, kMinShakeWait, kMaxShakeWait));
 }
 
 void BannerIcon::StartAnimation() {
     if (!m_moveTween) return;
-    std::uniform_int_distribution<int> pick(1, 2);
-    const char* chain = pick(m_rand) == 1 ? "tw_shake1" : "tw_shake2";
+    const char* chain = Platform::Random::UniformInt(m_rand, 1, 2) == 1 ? "tw_shake1" : "tw_shake2";
     m_moveTween->PlayExistingTween({chain}, [this] {
         if (Controller() && Controller()->IsVisible()) StartDelayAnimation();
     });

@@ -2,12 +2,14 @@
 #include <cstdint>
 #include <random>
 
+#include "platform/support/Random.h"
+
 namespace Pavrel::Pretend::ParticleRandom {
 
 // A uniform integer a <= n < b; a when the range is empty (a >= b).
 inline int32_t Range(std::mt19937& rng, int32_t a, int32_t b) {
     if (a >= b) return a;
-    return std::uniform_int_distribution<int32_t>(a, b - 1)(rng);
+    return Platform::Random::UniformInt(rng, a, b - 1);
 }
 
 // True with probability one half (a draw from [1, 3) that is 1).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Node.h"
+#include "platform/support/Random.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"
 #include "util/MathExtensions.h"
@@ -26,7 +27,7 @@ void PtdRandomNumber::InitComponent(Core::ISceneStarter& sceneStarter, IGameCont
 std::optional<int32_t> PtdRandomNumber::Draw(int32_t min, int32_t max) {
     if (min > max) return std::nullopt;
     std::mt19937 generator = MathExtensions::GetRandom();
-    return std::uniform_int_distribution<int32_t>(min, max)(generator);
+    return Platform::Random::UniformInt(generator, min, max);
 }
 
 void PtdRandomNumber::OnStartGame() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/support/Random.h"
 #include "pretend/components/placement/PtdTapCloneable.h"
 #include "pretend/components/touch/AuthoredFault.h"
 #include "pretend/events/EventMatch.h"
@@ -23,7 +24,7 @@ void PtdTapCloneableCore::InitComponent(Core::ISceneStarter& sceneStarter, IGame
     std::erase_if(m_tapCloneable, [](const Platform::Ref<PtdTapCloneable>& target) { return !target; });
     m_selectedSprite = nullptr;
     const int32_t targets = int32_t(m_tapCloneable.size());
-    m_activeIndexPlacement = targets > 0 ? std::uniform_int_distribution<int32_t>(0, targets - 1)(m_rand) : 0;
+    m_activeIndexPlacement = targets > 0 ? Platform::Random::UniformInt(m_rand, 0, targets - 1) : 0;
 }
 
 bool PtdTapCloneableCore::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -58,8 +59,8 @@ void PtdTapCloneableCore::AutoPlacement() {
 
 float PtdTapCloneableCore::RandomPos(float size) {
     const int32_t half = int32_t(size * 0.5f);
-    const int32_t a = half > 0 ? std::uniform_int_distribution<int32_t>(0, half - 1)(m_rand) : 0;
-    const bool negative = std::uniform_int_distribution<int32_t>(1, 2)(m_rand) == 1;
+    const int32_t a = half > 0 ? Platform::Random::UniformInt(m_rand, 0, half - 1) : 0;
+    const bool negative = Platform::Random::UniformInt(m_rand, 1, 2) == 1;
     return float(negative ? -a : a);
 }
 
