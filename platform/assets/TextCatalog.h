@@ -11,7 +11,7 @@ namespace Platform {
 
 // The texts the game shows, in the player's language: content/lang/<code>.json,
 // one flat object of key -> text per language, keys named after what they say
-// ("pick_flavour_hold_drop"). English is the base: every key is in it, and a
+// ("pick_a_flavour"). English is the base: every key is in it, and a
 // language that lacks a key shows the English text (one warning line per key
 // when it is read). Read once, when the engine starts.
 class TextCatalog {
