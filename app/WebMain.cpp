@@ -30,10 +30,12 @@
 #include "platform/window/Capture.h"
 #include "platform/window/Window.h"
 
-// What the page shows and its tests read: the frame count, then whether the
-// game has stopped at its last frame (the frames option).
+// What the page's tests and benchmark read: the frame count, whether the game
+// has stopped at its last frame (the frames option), and when the first frame
+// was shown (milliseconds since the page began to load).
 // clang-format off
 EM_JS(void, pavrel_page_frame, (double frame, int stopped), {
+    if (frame >= 1 && Module.firstFrameMs === undefined) Module.firstFrameMs = performance.now();
     Module.frame = frame;
     Module.stopped = !!stopped;
 });
