@@ -128,7 +128,11 @@ public:
             m_last = start;
             return;
         }
-        if (m_script) m_script->Feed(m_engine.GetInput(), m_engine.FrameCount() + 1, m_engine.ScreenSize());
+        if (m_script)
+            m_script->Feed(m_engine.GetInput(), m_engine.FrameCount() + 1, m_engine.ScreenSize(),
+                           m_window->AreaOrigin());
+        // the game is drawn in its letterboxed area of the canvas
+        m_renderer->SetArea(m_window->Area());
         // A page told how many frames to play, or what to play, repeats: fixed steps.
         const bool repeatable = m_options.frames || m_script;
         const float dt = repeatable ? kFixedDt : float(std::clamp(start - m_last, 0.0, double(kMaxDt)));
