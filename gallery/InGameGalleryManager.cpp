@@ -11,6 +11,7 @@
 #include "gallery/InGameGalleryPersister.h"
 #include "gallery/views/InGameGalleryView.h"
 #include "platform/Engine.h"
+#include "platform/assets/Resources.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/support/Log.h"
 #include "platform/window/Capture.h"
@@ -84,9 +85,19 @@ void InGameGalleryManager::TakeScreenShot(Platform::Vec2 pos) {
     m_enable = false;
     const std::string name = FreeName(CaptureFileName());
     capture->CaptureToFile(m_path + name);
+    capture->CaptureFrame([self = Platform::Ref<InGameGalleryManager>(this)](const Platform::FramePixels& frame) {
+        if (InGameGalleryManager* gallery = self.Get()) gallery->KeepLastPicture(frame);
+    });
     m_persister->AddFile(name, pos);
     KeepNewest();
     StartRoutine(EnableAfterDelay());
+}
+
+void InGameGalleryManager::KeepLastPicture(const Platform::FramePixels& frame) {
+    Platform::FramePixels small = Platform::ShrinkFrame(frame, kLastPictureSide);
+    m_lastPicture =
+        Platform::Resources::MakeSprite("gallery/last_picture", small.width, small.height, std::move(small.pixels));
+    ++m_picturesTaken;
 }
 
 std::string InGameGalleryManager::FreeName(const std::string& name) const {

@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "core/ISystem.h"
+#include "platform/assets/Sprite.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Routine.h"
 #include "platform/support/Math.h"
 
+namespace Platform {
+struct FramePixels;
+}
 namespace Pavrel::Audio {
 class SfxManager;
 }
@@ -62,6 +66,13 @@ public:
     // The capture's file name: its local date and time, "/" ":" and blanks replaced.
     static std::string CaptureFileName();
 
+    // The picture taken last, shrunk for the screen; none before the first.
+    const Platform::SpritePtr& LastPicture() const { return m_lastPicture; }
+    // Pictures taken in this run: a new one is told from the last by it.
+    uint32_t PicturesTaken() const { return m_picturesTaken; }
+    // the longest side of LastPicture: it is shown on a card, never full screen
+    static constexpr int kLastPictureSide = 512;
+
     std::string m_folderName = "screenshot/";
     int32_t m_maxImage = 10;
     // seconds after a capture before the next one is accepted
@@ -80,6 +91,7 @@ private:
     // `name`, or with a number added when a picture of that name exists.
     std::string FreeName(const std::string& name) const;
     Platform::Routine EnableAfterDelay();
+    void KeepLastPicture(const Platform::FramePixels& frame);
 
     Audio::SfxManager* m_sfxManager = nullptr;
     std::string m_path;
@@ -87,6 +99,8 @@ private:
     bool m_active = false;
     Serialization::GamePersisters* m_gamePersisters = nullptr;
     InGameGalleryPersister* m_persister = nullptr;
+    Platform::SpritePtr m_lastPicture;
+    uint32_t m_picturesTaken = 0;
 };
 
 }  // namespace Pavrel::InGameGallery

@@ -2,6 +2,7 @@
 
 #include "gallery/InGameGalleryManager.h"
 #include "gallery/InGameGalleryPersister.h"
+#include "gallery/components/CapturedPicture.h"
 #include "gallery/components/PtdScreenCapture.h"
 #include "gallery/views/InGameGalleryConfirmPopUp.h"
 #include "gallery/views/InGameGalleryPic.h"
@@ -19,6 +20,7 @@ void RegisterGalleryBehaviours() {
     Platform::RegisterBehaviour<InGameGalleryZoomView>("InGameGalleryZoomView");
     Platform::RegisterBehaviour<InGameGalleryConfirmPopUp>("InGameGalleryConfirmPopUp");
     Platform::RegisterBehaviour<Pretend::PtdScreenCapture>("PtdScreenCapture");
+    Platform::RegisterBehaviour<CapturedPicture>("CapturedPicture");
 }
 
 }  // namespace Pavrel::InGameGallery

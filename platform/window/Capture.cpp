@@ -1,5 +1,7 @@
 #include "platform/window/Capture.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/formats/Png.h"
 #include "platform/storage/Storage.h"
@@ -25,6 +27,36 @@ void FrameToRgb(const FramePixels& frame, uint8_t* rgb) {
     for (int y = 0; y < frame.height; ++y) FrameRowToRgb(frame, y, rgb + size_t(y) * size_t(frame.width) * 3);
 }
 
+FramePixels ShrinkFrame(const FramePixels& frame, int maxSide) {
+    FramePixels out;
+    out.order = FramePixels::Order::Rgba;
+    if (frame.width <= 0 || frame.height <= 0 || maxSide <= 0) return out;
+    const int factor = (std::max(frame.width, frame.height) + maxSide - 1) / maxSide;
+    out.width = std::max(1, frame.width / factor);
+    out.height = std::max(1, frame.height / factor);
+    out.pixels.resize(size_t(out.width) * size_t(out.height) * 4);
+    const size_t w = size_t(frame.width);
+    const int r = frame.order == FramePixels::Order::Bgra ? 2 : 0, b = 2 - r;
+    uint8_t* o = out.pixels.data();
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x, o += 4) {
+            const int x1 = std::min(frame.width, (x + 1) * factor), y1 = std::min(frame.height, (y + 1) * factor);
+            uint32_t sum[3] = {0, 0, 0}, n = 0;
+            for (int sy = y * factor; sy < y1; ++sy) {
+                const size_t row = frame.bottomUp ? size_t(frame.height - 1 - sy) : size_t(sy);
+                const uint8_t* in = frame.pixels.data() + (row * w + size_t(x * factor)) * 4;
+                for (int sx = x * factor; sx < x1; ++sx, in += 4, ++n) {
+                    sum[0] += in[r];
+                    sum[1] += in[1];
+                    sum[2] += in[b];
+                }
+            }
+            for (int c = 0; c < 3; ++c) o[c] = uint8_t((sum[c] + n / 2) / n);
+            o[3] = 255;
+        }
+    return out;
+}
+
 std::vector<uint8_t> EncodeFramePng(const FramePixels& frame) {
     return EncodePngRows(frame.width, frame.height, PngPixels::Rgb,
                          [&](int y, uint8_t* row) { FrameRowToRgb(frame, y, row); });
@@ -43,16 +75,18 @@ ScreenCapture::~ScreenCapture() {
 
 ScreenCapture* ScreenCapture::Current() { return g_current; }
 
-void ScreenCapture::CapturePng(PngDone done) { Add({{}, std::move(done), {}}); }
+void ScreenCapture::CapturePng(PngDone done) { Add({{}, std::move(done), {}, {}}); }
 
 void ScreenCapture::CaptureToFile(std::filesystem::path file, FileDone done) {
-    Add({std::move(file), {}, std::move(done)});
+    Add({std::move(file), {}, std::move(done), {}});
 }
+
+void ScreenCapture::CaptureFrame(FrameDone done) { Add({{}, {}, {}, std::move(done)}); }
 
 void ScreenCapture::CaptureNow(std::filesystem::path file, FileDone done) {
     ReadRequested();
     std::vector<Request> now;
-    now.push_back({std::move(file), {}, std::move(done)});
+    now.push_back({std::move(file), {}, std::move(done), {}});
     Read(std::move(now), &IFrameSource::ReadWholeFrame);
 }
 
@@ -88,6 +122,16 @@ void ScreenCapture::Read(std::vector<Request> requests, bool (IFrameSource::*rea
     m_engine.DrawForReadBack();
     const bool read = (m_source.*readFrame)(frame);
     if (!read) Log::Error("screen capture: the frame could not be read back");
+    // frames are handed over at once, from the buffer itself
+    std::erase_if(requests, [&](Request& r) {
+        if (!r.frame) return false;
+        if (read) r.frame(frame);
+        return true;
+    });
+    if (requests.empty()) {
+        m_spare.push_back(std::move(frame.pixels));
+        return;
+    }
 
     m_worker.Post([read, frame = std::move(frame), requests = std::move(requests), this]() mutable {
         std::vector<uint8_t> png;

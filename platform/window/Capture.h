@@ -42,6 +42,7 @@ public:
     // PNG bytes of the whole screen (24-bit RGB); empty when the capture failed.
     using PngDone = std::function<void(std::vector<uint8_t> png)>;
     using FileDone = std::function<void(bool written)>;
+    using FrameDone = std::function<void(const FramePixels& frame)>;
 
     ScreenCapture(Engine& engine, IFrameSource& source);
     ScreenCapture(const ScreenCapture&) = delete;
@@ -55,6 +56,9 @@ public:
     void CapturePng(PngDone done);
     // Writes the PNG to `file` (whole, atomically; folders are created).
     void CaptureToFile(std::filesystem::path file, FileDone done = {});
+    // The frame itself, handed over as soon as it is read (at the end of this
+    // frame, nothing encoded); not called when it cannot be read.
+    void CaptureFrame(FrameDone done);
     // Reads the whole frame that was drawn last at once, bars included (it must
     // not have been presented yet); captures asked for before it are served first.
     void CaptureNow(std::filesystem::path file, FileDone done = {});
@@ -68,6 +72,7 @@ private:
         std::filesystem::path file;
         PngDone png;
         FileDone written;
+        FrameDone frame;
     };
     void Add(Request request);
     void ReadRequested();
@@ -92,6 +97,9 @@ private:
 void FrameRowToRgb(const FramePixels& frame, int y, uint8_t* rgb);
 // A frame as RGB8 rows top first; `rgb` holds width x height x 3.
 void FrameToRgb(const FramePixels& frame, uint8_t* rgb);
+// A frame shrunk by a whole factor to at most `maxSide` pixels a side, each
+// pixel the mean of the block it stands for: opaque RGBA8 rows, top first.
+FramePixels ShrinkFrame(const FramePixels& frame, int maxSide);
 // A frame as a PNG of its RGB8 pixels, converted row by row as it is compressed.
 std::vector<uint8_t> EncodeFramePng(const FramePixels& frame);
 

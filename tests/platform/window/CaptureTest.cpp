@@ -124,13 +124,34 @@ TEST_F(FakeCaptures, RequestsOfOneFrameShareOneReadback) {
     EXPECT_EQ(png->rgba, expected);
 }
 
+TEST_F(FakeCaptures, AFrameIsHandedOverAtTheEndOfItsFrameWithNothingEncoded) {
+    StartEngine();
+    FakeSource source;
+    ScreenCapture capture(*m_engine, source);
+    std::vector<uint8_t> png;
+    FramePixels got;
+    capture.CaptureFrame([&](const FramePixels& frame) { got = frame; });
+    capture.CapturePng([&](std::vector<uint8_t> bytes) { png = std::move(bytes); });
+    RunFrames(1);
+    EXPECT_EQ(source.reads, 1) << "one readback serves both";
+    EXPECT_EQ(got.width, 2);
+    EXPECT_EQ(got.pixels.size(), 16u);
+    EXPECT_TRUE(png.empty()) << "the encode is not waited for";
+    capture.Finish();
+    EXPECT_FALSE(png.empty());
+    capture.CaptureFrame([&](const FramePixels& frame) { got = frame; });
+    RunFrames(1);
+    EXPECT_EQ(capture.Pending(), 0u) << "a frame alone is not encoded";
+}
+
 TEST_F(FakeCaptures, AFrameThatCannotBeReadFailsEveryRequest) {
     StartEngine();
     FakeSource source;
     source.fail = true;
     ScreenCapture capture(*m_engine, source);
-    bool pngDone = false, fileDone = false, written = true;
+    bool pngDone = false, fileDone = false, written = true, frameDone = false;
     capture.CapturePng([&](std::vector<uint8_t> png) { pngDone = png.empty(); });
+    capture.CaptureFrame([&](const FramePixels&) { frameDone = true; });
     capture.CaptureToFile(m_storage.Path() / "x.png", [&](bool ok) {
         fileDone = true;
         written = ok;
@@ -140,6 +161,7 @@ TEST_F(FakeCaptures, AFrameThatCannotBeReadFailsEveryRequest) {
     EXPECT_TRUE(pngDone);
     EXPECT_TRUE(fileDone);
     EXPECT_FALSE(written);
+    EXPECT_FALSE(frameDone) << "no frame to hand over";
     EXPECT_FALSE(std::filesystem::exists(m_storage.Path() / "x.png"));
     EXPECT_TRUE(LogHas(LogLevel::Error, "the frame could not be read back"));
 }
@@ -169,3 +191,34 @@ TEST_F(FakeCaptures, ServiceGoneBeforeItsCaptureCompletesIsHarmless) {
     EXPECT_FALSE(called);
     EXPECT_EQ(ScreenCapture::Current(), nullptr);
 }
+
+// A 4 x 2 frame bottom row first in BGRA order: its left block red over black,
+// its right block white over blue.
+TEST(ShrinkFrame, EachPixelIsTheMeanOfItsBlockInOpaqueRgbaRowsTopFirst) {
+    FramePixels frame{4, 2, FramePixels::Order::Bgra, true,
+                      {0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255,
+                       0, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}};
+    const FramePixels small = ShrinkFrame(frame, 2);
+    EXPECT_EQ(small.width, 2);
+    EXPECT_EQ(small.height, 1);
+    EXPECT_EQ(small.order, FramePixels::Order::Rgba);
+    EXPECT_FALSE(small.bottomUp);
+    EXPECT_EQ(small.pixels, (std::vector<uint8_t>{128, 0, 0, 255, 128, 128, 255, 255}));
+}
+
+struct ShrinkSize {
+    int width, height, maxSide, shrunkWidth, shrunkHeight;
+};
+class ShrinkFrameSize : public ::testing::TestWithParam<ShrinkSize> {};
+TEST_P(ShrinkFrameSize, ByAWholeFactorToAtMostTheSide) {
+    const ShrinkSize c = GetParam();
+    FramePixels frame{c.width, c.height, FramePixels::Order::Rgba, false,
+                      std::vector<uint8_t>(size_t(c.width) * size_t(c.height) * 4, 7)};
+    const FramePixels small = ShrinkFrame(frame, c.maxSide);
+    EXPECT_EQ(small.width, c.shrunkWidth);
+    EXPECT_EQ(small.height, c.shrunkHeight);
+    EXPECT_EQ(small.pixels.size(), size_t(c.shrunkWidth) * size_t(c.shrunkHeight) * 4);
+}
+INSTANTIATE_TEST_SUITE_P(Frames, ShrinkFrameSize,
+                         ::testing::Values(ShrinkSize{1080, 2340, 512, 216, 468}, ShrinkSize{24, 52, 512, 24, 52},
+                                           ShrinkSize{3, 1000, 512, 1, 500}, ShrinkSize{0, 0, 512, 0, 0}));
