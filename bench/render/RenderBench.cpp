@@ -5,8 +5,8 @@
 // atlas page, and of 50 sprites with a texture each (as drawn before atlases),
 // with the cost an image; a counting label laid out from cached glyphs beside
 // rasterising and uploading the whole string (as before); a screen capture's
-// readback and PNG encoding beside a plain copy of the frame's bytes. Run
-// headless (offscreen).
+// readback, PNG encoding and shrinking to a card beside a plain copy of the
+// frame's bytes. Run headless (offscreen).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -159,6 +159,16 @@ void Encode(benchmark::State& state) {
     state.counters["PNG KB"] = double(bytes) / 1024.0;
 }
 
+// The card-sized picture the camera's card shows, made on the main thread.
+void Shrink(benchmark::State& state) {
+    const Platform::FramePixels& f = g_setup->frame;
+    for (auto _ : state) {
+        const Platform::FramePixels small = Platform::ShrinkFrame(f, 512);
+        benchmark::DoNotOptimize(small.pixels.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * f.pixels.size()));
+}
+
 void Copy(benchmark::State& state) {
     const std::vector<uint8_t>& from = g_setup->frame.pixels;
     std::vector<uint8_t> to(from.size());
@@ -281,6 +291,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("capture/readback", Readback)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("capture/encode", Encode)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("capture/shrink", Shrink)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("capture/copy", Copy)->UseRealTime()->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
