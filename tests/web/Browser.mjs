@@ -82,9 +82,16 @@ export class Browser {
     }
   }
 
-  async evaluate(expression) {
-    const {result, exceptionDetails} = await this.page('Runtime.evaluate',
-      {expression, awaitPromise: true, returnByValue: true});
+  // Opens `url` in a second tab of this browser (the same profile); returns its session.
+  async openTab(url) {
+    const {targetId} = await this.send('Target.createTarget', {url});
+    const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
+    return sessionId;
+  }
+
+  async evaluate(expression, session = this.session) {
+    const {result, exceptionDetails} = await this.send('Runtime.evaluate',
+      {expression, awaitPromise: true, returnByValue: true}, session);
     if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
     return result.value;
   }

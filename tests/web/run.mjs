@@ -161,6 +161,24 @@ test('the cake demo plays to its picture; a reload finds the returning player, t
   }
 }, true);
 
+test('a second tab on the same storage says so and plays nothing', async () => {
+  const browser = await open('two-tabs');
+  try {
+    await play(browser, {frames: String(kStartFrames)}, 30);
+    const second = await browser.openTab(pageUrl({frames: String(kStartFrames)}));
+    const until = Date.now() + 30000;
+    let fault = null;
+    while (!(fault = await browser.evaluate('window.Module && Module.fault', second).catch(() => null))) {
+      expect(Date.now() < until, 'the second tab said nothing');
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    expect(fault.includes('another game is running on the storage folder'), `the second tab said "${fault}"`);
+    expect(!(await browser.evaluate('Module.frame', second)), 'the second tab played');
+  } finally {
+    await browser.close();
+  }
+});
+
 // Each answers the feed's requests (path → {status, body}); "@" in a feed is the loopback server.
 const hostileFeeds = {
   'a server error': () => ({status: 500, body: 'oops'}),
