@@ -19,6 +19,17 @@ Digest& Digest::Add(std::string_view text) {
     return Add(tail);
 }
 
+uint64_t DrawnItems::DigestFrom(size_t first) const {
+    Digest d;
+    for (size_t i = first; i < m_next.size(); ++i)
+        d.Add(m_next[i].node).Add(uint64_t(m_next[i].kind)).Add(m_next[i].box).Add(m_next[i].digest);
+    return d.Value();
+}
+
+void DrawnItems::MixFrom(size_t first, uint64_t value) {
+    for (size_t i = first; i < m_next.size(); ++i) m_next[i].digest = Digest(m_next[i].digest).Add(value).Value();
+}
+
 namespace {
 // boxes joined down to this many, by the least added area; past kManyBoxes
 // neighbours in height are joined first, two by two

@@ -68,6 +68,10 @@ public:
     void Forget() { m_shown = false; }
     bool Shown() const { return m_shown; }
     size_t Count() const { return m_next.size(); }
+    // A digest of the new frame's items from `first` on: what a layer holding them shows.
+    uint64_t DigestFrom(size_t first) const;
+    // Mixes `value` into the digests of the new frame's items from `first` on.
+    void MixFrom(size_t first, uint64_t value);
 
 private:
     std::vector<Item> m_items;

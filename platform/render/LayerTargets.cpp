@@ -8,6 +8,8 @@ void LayerTargets::Clear() {
     for (SDL_Texture* t : m_targets) SDL_DestroyTexture(t);
     m_targets.clear();
     m_inUse = 0;
+    for (const Kept& k : m_kept) SDL_DestroyTexture(k.texture);
+    m_kept.clear();
 }
 
 void LayerTargets::SetSize(int width, int height) {
@@ -17,21 +19,37 @@ void LayerTargets::SetSize(int width, int height) {
     m_height = height;
 }
 
+SDL_Texture* LayerTargets::Make() {
+    SDL_Texture* t =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_width, m_height);
+    if (!t) {
+        static bool told = false;
+        if (!told) Log::Error(std::string("layers cannot be drawn: ") + SDL_GetError());
+        told = true;
+        return nullptr;
+    }
+    // layers are copied pixel for pixel
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
 SDL_Texture* LayerTargets::Take() {
     if (m_inUse == m_targets.size()) {
-        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                           m_width, m_height);
-        if (!t) {
-            static bool told = false;
-            if (!told) Log::Error(std::string("layers cannot be drawn: ") + SDL_GetError());
-            told = true;
-            return nullptr;
-        }
-        // layers are copied pixel for pixel
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        SDL_Texture* t = Make();
+        if (!t) return nullptr;
         m_targets.push_back(t);
     }
     return m_targets[m_inUse++];
+}
+
+LayerTargets::Kept* LayerTargets::Keep(const void* group) {
+    for (Kept& k : m_kept)
+        if (k.group == group) return &k;
+    if (m_kept.size() == kMaxKept) return nullptr;
+    SDL_Texture* t = Make();
+    if (!t) return nullptr;
+    m_kept.push_back({group, 0, {}, t});
+    return &m_kept.back();
 }
 
 }  // namespace Platform

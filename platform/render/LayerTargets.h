@@ -1,15 +1,29 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace Platform {
 
 // Screen-sized render targets for alpha groups and masks, taken and given back
-// in nesting order and kept from frame to frame.
+// in nesting order and kept from frame to frame. Beside them, the layers kept
+// for fading groups whose content is unchanged, so that a fade blends the
+// layer down again rather than drawing the group into it: at most kMaxKept
+// (each the output's size, 8.3 MB at 1080x1920), freed when their group is no
+// longer drawn through a layer or the output's size changes.
 class LayerTargets {
 public:
-    explicit LayerTargets(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    static constexpr size_t kMaxKept = 2;
+    // `content` is the digest of what the layer holds, `drawn` the part of it drawn (empty: nothing yet).
+    struct Kept {
+        const void* group;
+        uint64_t content;
+        SDL_Rect drawn;
+        SDL_Texture* texture;
+    };
+
+    explicit LayerTargets(SDL_Renderer* renderer) : m_renderer(renderer) { m_kept.reserve(kMaxKept); }
     LayerTargets(const LayerTargets&) = delete;
     LayerTargets& operator=(const LayerTargets&) = delete;
     ~LayerTargets() { Clear(); }
@@ -19,12 +33,26 @@ public:
     // The next free target; none when the renderer cannot make one.
     SDL_Texture* Take();
     void GiveBack() { --m_inUse; }
+    // The layer kept for `group`, made when it has none and fewer than kMaxKept
+    // are kept; none when there is no room or the renderer cannot make one.
+    Kept* Keep(const void* group);
+    // Frees the kept layers of the groups `drawn` no longer tells of.
+    template <typename Drawn>
+    void KeepOnly(Drawn drawn) {
+        std::erase_if(m_kept, [&](const Kept& k) {
+            if (drawn(k.group)) return false;
+            SDL_DestroyTexture(k.texture);
+            return true;
+        });
+    }
 
 private:
     void Clear();
+    SDL_Texture* Make();
 
     SDL_Renderer* m_renderer;
     std::vector<SDL_Texture*> m_targets;
+    std::vector<Kept> m_kept;
     size_t m_inUse = 0;
     int m_width = 0;
     int m_height = 0;

@@ -33,14 +33,31 @@ void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, u
     const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();
     const AlphaGroup* group = node.alphaGroup ? &*node.alphaGroup : nullptr;
     if (group && group->alpha <= 0.0f) return;
+    size_t first = 0;
+    bool layered = false;
+    SDL_Rect bounds;
     if (group && group->alpha < 1.0f) {
         Survey survey;
         SurveyNode(node, toScreen, survey);
-        SDL_Rect bounds;
         if (survey.items == 0 || !SDL_IntersectRect(&survey.bounds, &clip, &bounds)) return;
-        // one item is drawn fainter, more go through a layer
-        context = Digest(context).Add(&node).Add(group->alpha).Add(uint64_t(survey.items == 1 && !survey.masks)).Value();
+        // One item is drawn fainter. More go through a layer, which holds the
+        // same pixels while its items are the same: the alpha it is blended
+        // down with is mixed into their digests after they are known.
+        layered = survey.items > 1 || survey.masks;
+        if (layered) {
+            first = m_items.Count();
+            context = Digest(context).Add(&node).Add(bounds).Value();
+        } else {
+            context = Digest(context).Add(&node).Add(group->alpha).Value();
+        }
     }
+    RecordContent(node, toScreen, context, clip);
+    if (!layered) return;
+    m_groups.push_back({&node, m_items.DigestFrom(first), bounds});
+    m_items.MixFrom(first, Digest().Add(group->alpha).Value());
+}
+
+void SceneRenderer::RecordContent(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip) {
     const bool shape = node.shapeMask && node.shapeMask->enabled;
     const bool clips = shape || (node.rectMask && node.rectMask->enabled);
     if (!shape || node.shapeMask->showGraphic) RecordOwn(node, toScreen, context, clip);

@@ -51,11 +51,15 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     const unsigned glyphs = m_texts.GlyphRenders();
     // A frame that draws what is on screen is not drawn again.
     m_items.Begin();
+    m_groups.clear();
     const SDL_Rect inArea{area.x, area.y, area.w, area.h};
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
         for (const auto& root : scene->Roots()) RecordNode(*root, screenFromWorld, 0, inArea);
     if (m_overlay)
         for (const auto& root : m_overlay->Roots()) RecordNode(*root, screenFromPixels, 0, inArea);
+    m_targets.KeepOnly([&](const void* group) {
+        return std::any_of(m_groups.begin(), m_groups.end(), [&](const GroupContent& g) { return g.group == group; });
+    });
     m_drawn = !m_items.SameAsShown();
     m_stats = {};
     if (!m_drawn) return;
@@ -154,10 +158,13 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
         SurveyNode(node, toScreen, survey);
         SDL_Rect bounds;
         if (survey.items == 0 || !SDL_IntersectRect(&survey.bounds, &m_clip, &bounds)) return;
-        if (survey.items == 1 && !survey.masks)
+        if (survey.items == 1 && !survey.masks) {
             m_alpha *= group->alpha;
-        else
-            layer = BeginLayer(bounds);
+        } else {
+            LayerTargets::Kept* kept = nullptr;
+            if (BlendKept(node, bounds, group->alpha, kept)) return;
+            layer = BeginLayer(bounds, kept);
+        }
     }
     const bool shape = node.shapeMask && node.shapeMask->enabled;
     const bool clips = shape || (node.rectMask && node.rectMask->enabled);
@@ -331,16 +338,38 @@ void SceneRenderer::MultiplyLayer(const Image& mask, SDL_Texture& texture, const
     SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
 }
 
-bool SceneRenderer::BeginLayer(const SDL_Rect& bounds) {
-    SDL_Texture* texture = m_targets.Take();
+// Blends a fading group's kept layer down again over these bounds if it holds
+// this frame's content. Otherwise `kept` is the kept layer to draw the group
+// into, all of it whatever this pass is clipped to, so that the next frames find
+// it whole (none where there is no room: a layer of the pool then).
+bool SceneRenderer::BlendKept(const Node& node, const SDL_Rect& bounds, float alpha, LayerTargets::Kept*& kept) {
+    const auto g = std::find_if(m_groups.begin(), m_groups.end(), [&](const GroupContent& c) { return c.group == &node; });
+    kept = g != m_groups.end() ? m_targets.Keep(&node) : nullptr;
+    if (!kept) return false;
+    SDL_Rect inside;
+    if (kept->content == g->content && SDL_IntersectRect(&kept->drawn, &bounds, &inside) &&
+        SDL_RectEquals(&inside, &bounds)) {
+        BlendDown(kept->texture, bounds, m_premultiplied, alpha);
+        ++m_stats.keptLayers;
+        return true;
+    }
+    kept->content = g->content;
+    kept->drawn = g->bounds;
+    return false;
+}
+
+// A layer blended down over `bounds`, drawn into over the kept layer's bounds or these.
+bool SceneRenderer::BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept) {
+    SDL_Texture* texture = kept ? kept->texture : m_targets.Take();
     if (!texture) return false;
-    m_layers.push_back({texture, bounds, m_clip});
+    const SDL_Rect& drawn = kept ? kept->drawn : bounds;
+    m_layers.push_back({texture, bounds, m_clip, !kept});
     SetTarget(texture);
-    SetClip(bounds);
+    SetClip(drawn);
     // Only the layer's bounds are cleared, drawn into and blended down.
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(m_renderer, &bounds);
+    SDL_RenderFillRect(m_renderer, &drawn);
     SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
     ++m_stats.layers;
     return true;
@@ -351,13 +380,17 @@ void SceneRenderer::EndLayer(SDL_BlendMode blend, float alpha) {
     m_layers.pop_back();
     SetTarget(m_layers.empty() ? nullptr : m_layers.back().texture);
     SetClip(layer.clipBefore);
-    SDL_SetTextureBlendMode(layer.texture, blend);
+    BlendDown(layer.texture, layer.bounds, blend, alpha);
+    if (layer.pooled) m_targets.GiveBack();
+}
+
+void SceneRenderer::BlendDown(SDL_Texture* texture, const SDL_Rect& b, SDL_BlendMode blend, float alpha) {
+    SDL_SetTextureBlendMode(texture, blend);
     const SDL_Color c = PremultipliedColor(1, 1, 1, alpha);
-    const SDL_Rect& b = layer.bounds;
     const float x0 = float(b.x), y0 = float(b.y), x1 = float(b.x + b.w), y1 = float(b.y + b.h);
     const float u0 = x0 / float(m_width), v0 = y0 / float(m_height);
     const float u1 = x1 / float(m_width), v1 = y1 / float(m_height);
-    m_batch.Use(layer.texture);
+    m_batch.Use(texture);
     const int first = m_batch.AddVertex({x0, y0}, c, {u0, v0});
     m_batch.AddVertex({x1, y0}, c, {u1, v0});
     m_batch.AddVertex({x1, y1}, c, {u1, v1});
@@ -366,7 +399,6 @@ void SceneRenderer::EndLayer(SDL_BlendMode blend, float alpha) {
     // The blend is read when the geometry is queued, and the target is taken again soon.
     m_batch.Flush();
     m_batch.Use(nullptr);
-    m_targets.GiveBack();
 }
 
 void SceneRenderer::SetTarget(SDL_Texture* target) {

@@ -72,7 +72,9 @@ public:
         // labels laid out anew, glyphs rasterised
         unsigned textLayouts = 0;
         unsigned glyphRenders = 0;
+        // layers drawn, and kept layers of fading groups blended down again without drawing them
         unsigned layers = 0;
+        unsigned keptLayers = 0;
         // pixels cleared and drawn again (none for a frame not drawn)
         unsigned drawnPixels = 0;
     };
@@ -83,6 +85,14 @@ private:
         SDL_Texture* texture;
         SDL_Rect bounds;
         SDL_Rect clipBefore;
+        bool pooled;
+    };
+    // What a fading group drawn through a layer holds this frame (a digest of
+    // its items), and its bounds in a frame drawn whole.
+    struct GroupContent {
+        const Node* group;
+        uint64_t content;
+        SDL_Rect bounds;
     };
     // What a fading group's subtree draws: how many items, whether masks lie
     // inside, and the screen box around it all.
@@ -94,6 +104,7 @@ private:
     void DrawNode(const Node& node, const Affine& parentToScreen);
     void FindDrawnBoxes(const SDL_Rect& whole);
     void RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context, const SDL_Rect& clip);
+    void RecordContent(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
     void RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
     static void AddPlacement(Digest& digest, const Affine& toScreen);
     static void AddImage(Digest& digest, const Node& node);
@@ -107,8 +118,10 @@ private:
     void DrawMasked(const Node& node, const Affine& toScreen, bool shape);
     void MultiplyLayer(const Image& mask, SDL_Texture& texture, const ImageArea& area, const ImageArea& block,
                        const Affine& toScreen, const SDL_Rect& bounds);
-    bool BeginLayer(const SDL_Rect& bounds);
+    bool BlendKept(const Node& node, const SDL_Rect& bounds, float alpha, LayerTargets::Kept*& kept);
+    bool BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept = nullptr);
     void EndLayer(SDL_BlendMode blend, float alpha);
+    void BlendDown(SDL_Texture* texture, const SDL_Rect& bounds, SDL_BlendMode blend, float alpha);
     void SetTarget(SDL_Texture* target);
     void SetClip(const SDL_Rect& clip);
 
@@ -120,6 +133,7 @@ private:
     LayerTargets m_targets;
     QuadBatch m_batch;
     std::vector<Layer> m_layers;
+    std::vector<GroupContent> m_groups;
     SDL_Texture* m_target = nullptr;
     SDL_Rect m_clip{};
     // SDL forgets the clip rectangle when the target changes
