@@ -67,17 +67,6 @@ protected:
         return p;
     }
     bool Drawn() const { return m_renderer->Drawn(); }
-    // The frame as a renderer that has drawn nothing before draws it.
-    std::vector<uint8_t> Afresh() {
-        SceneRenderer fresh(s_window->Renderer());
-        fresh.DrawFrame(*m_engine);
-        Platform::FramePixels pixels;
-        EXPECT_TRUE(s_window->ReadFrame(pixels));
-        std::swap(pixels, m_frame);
-        std::vector<uint8_t> rgba = FrameRgba();
-        std::swap(pixels, m_frame);
-        return rgba;
-    }
 };
 
 // Each change drawn whole, and drawn over the kept frame where it changed.

@@ -49,16 +49,6 @@ protected:
         AddImage(*g.masked, "inside", "", {30, 30}, {100, 100}, kBlue);
         return g;
     }
-    std::vector<uint8_t> Afresh() {
-        SceneRenderer fresh(s_window->Renderer());
-        fresh.DrawFrame(*m_engine);
-        Platform::FramePixels pixels;
-        EXPECT_TRUE(s_window->ReadFrame(pixels));
-        std::swap(pixels, m_frame);
-        std::vector<uint8_t> rgba = FrameRgba();
-        std::swap(pixels, m_frame);
-        return rgba;
-    }
     // Draws a frame and expects its picture to be a fresh renderer's, with this
     // many layers drawn, and a kept one blended down (once a pass) where `reused`.
     void ExpectDrawn(unsigned layers, bool reused, const std::string& step) {

@@ -81,4 +81,15 @@ std::vector<uint8_t> RenderTest::FrameRgba() const {
     return out;
 }
 
+std::vector<uint8_t> RenderTest::Afresh() {
+    Platform::SceneRenderer fresh(s_window->Renderer());
+    fresh.DrawFrame(*m_engine);
+    Platform::FramePixels pixels;
+    EXPECT_TRUE(s_window->ReadFrame(pixels));
+    std::swap(pixels, m_frame);
+    std::vector<uint8_t> rgba = FrameRgba();
+    std::swap(pixels, m_frame);
+    return rgba;
+}
+
 }  // namespace Testing

@@ -44,6 +44,8 @@ protected:
     Rgba At(int x, int y) const;
     // The drawn frame as RGBA8 rows top first.
     std::vector<uint8_t> FrameRgba() const;
+    // The frame as a renderer that has drawn nothing before draws it (the frame read last is kept).
+    std::vector<uint8_t> Afresh();
 
     static std::unique_ptr<Platform::Window> s_window;
     std::unique_ptr<Platform::SceneRenderer> m_renderer;
