@@ -49,6 +49,7 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     const unsigned uploads = m_textures.Uploads();
     const unsigned layouts = m_texts.Layouts();
     const unsigned glyphs = m_texts.GlyphRenders();
+    m_texts.BeginFrame();
     // A frame that draws what is on screen is not drawn again.
     m_items.Begin();
     m_groups.clear();

@@ -12,6 +12,9 @@ namespace {
 // a label is drawn again when its on-screen size drifts further than this from
 // the size it was rendered at (a pulsing button does not re-render every frame)
 constexpr float kRescaleTolerance = 0.2f;
+// the drift kept once the size holds from one frame to the next: a label that
+// grew in is not left magnified from a size it passed on the way
+constexpr float kRestingTolerance = 1e-3f;
 // canvas units a box may move before the label is laid out again
 constexpr float kBoxTolerance = 0.5f;
 }  // namespace
@@ -54,7 +57,10 @@ const TextLayout* TextCache::Get(const Node& node, const TextLabel& label, float
     const bool sameLabel = !added && e.text == label.text && e.fontSize == label.fontSize &&
                            e.align == label.align && std::fabs(e.box.x - box.x) <= kBoxTolerance &&
                            std::fabs(e.box.y - box.y) <= kBoxTolerance;
-    if (!sameLabel || (!e.failed && std::fabs(drift - 1.0f) > kRescaleTolerance))
+    const bool resting = e.lastFrame + 1 == m_frame && e.lastPixelsPerUnit == pixelsPerUnit;
+    if (e.lastFrame != m_frame) e.lastPixelsPerUnit = pixelsPerUnit, e.lastFrame = m_frame;
+    const float tolerance = resting ? kRestingTolerance : kRescaleTolerance;
+    if (!sameLabel || (!e.failed && std::fabs(drift - 1.0f) > tolerance))
         e.failed = !Layout(e, label, pixelsPerUnit, box);
     return e.failed || e.layout.quads.empty() ? nullptr : &e.layout;
 }

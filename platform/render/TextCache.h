@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -38,7 +39,8 @@ struct TextLayout {
 };
 
 // Labels laid out once per node and kept until their text, size, alignment or
-// box changes; small changes of on-screen scale reuse the layout. Glyphs
+// box changes; small changes of on-screen scale reuse the layout while the
+// scale moves, and a label whose scale has come to rest is laid out at it. Glyphs
 // come from a glyph atlas, so laying out new text rasterises only glyphs not
 // yet seen at that size.
 class TextCache {
@@ -52,6 +54,8 @@ public:
     // (canvas units; 0: unbounded that way).
     const TextLayout* Get(const Node& node, const TextLabel& label, float pixelsPerUnit, Vec2 box);
     SDL_Texture* Page(int page) const { return m_glyphs.Page(page); }
+    // Starts a frame: the labels asked for until the next call are on one screen.
+    void BeginFrame() { ++m_frame; }
     // Forgets the labels of destroyed nodes.
     void Sweep();
     // Labels laid out, and glyphs rasterised, so far.
@@ -67,6 +71,9 @@ private:
         Vec2 box{};
         // the on-screen scale asked for when it was laid out (glyph sizes are clamped)
         float askedPixelsPerUnit = 0;
+        // the on-screen scale of the last frame that asked for it, and that frame
+        float lastPixelsPerUnit = 0;
+        uint64_t lastFrame = 0;
         // the last attempt failed: not tried again until the label changes
         bool failed = false;
         TextLayout layout;
@@ -78,6 +85,7 @@ private:
     GlyphAtlas m_glyphs;
     std::map<int, TTF_Font*> m_fonts;
     std::unordered_map<const Node*, Entry> m_entries;
+    uint64_t m_frame = 0;
     TextMeasure m_measure;
     unsigned m_layouts = 0;
 };

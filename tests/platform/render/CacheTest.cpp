@@ -81,6 +81,23 @@ TEST_F(Caches, TextIsLaidOutAgainOnlyWhenItChanges) {
     EXPECT_EQ(Stats().glyphRenders, 3u) << "a label drawn at twice its size is rasterised afresh";
 }
 
+// A label popping in is laid out along the way only where its size drifts far,
+// and once it holds its size it is laid out at it, as if it had always stood there.
+TEST_F(Caches, ALabelThatGrewInIsLaidOutAtTheSizeItRestsAt) {
+    Node& label = Label(Canvas(), "Add a topping!");
+    label.GetRect().SetLocalScale({0.85f, 0.85f, 1});
+    Draw();
+    for (const float scale : {0.9f, 0.95f, 1.0f}) {
+        label.GetRect().SetLocalScale({scale, scale, 1});
+        Draw();
+        EXPECT_EQ(Stats().textLayouts, 0u) << "growing through " << scale;
+    }
+    Draw();
+    EXPECT_EQ(Stats().textLayouts, 1u) << "at rest at its full size";
+    Draw();
+    EXPECT_EQ(Stats().textLayouts, 0u) << "and kept while it rests";
+}
+
 // A counter changing every frame costs a layout but no rasterising once its
 // digits are in, and its glyphs batch with the other labels.
 TEST_F(Caches, ACountingLabelRasterisesNothingOnceItsDigitsAreIn) {
