@@ -42,7 +42,7 @@ EM_JS(void, pavrel_page_frame, (double frame, int stopped), {
 
 // The browser's language, in its own form ("pt-BR").
 EM_JS(char*, pavrel_page_locale, (), {
-    return allocateUTF8(navigator.language || '');
+    return allocateUTF8(navigator.language || "");
 });
 
 // A line the player sees over the page, for faults that stop the game.
