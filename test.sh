@@ -6,10 +6,7 @@ cd "$(dirname "$0")"
 if [ "${1:-}" = "--web" ]; then
   shift
   ./web.sh --build-only
-  if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
-    echo "installing: chromium"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends chromium
-  fi
+  scripts/install-packages.sh chromium
   exec node tests/web/run.mjs "$@"
 fi
 scripts/setup.sh all
