@@ -3,10 +3,12 @@
 // trigger), one in five running an endless tween, and one broadcast event per
 // frame that every component is offered. Reports the time per frame and per
 // object (flat when the pass grows as its objects do), the share of a 60 Hz
-// frame, and the allocations per frame (counted by the replaced global operator new).
+// frame, and the allocations per frame (counted by the replaced global operator new);
+// and the unloading of such a scene, per object.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "bench/common/AllocationCount.h"
@@ -126,6 +128,20 @@ void EngineFrame(benchmark::State& state) {
     Report(state, allocations);
 }
 BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000);
+
+// The scene going with its engine (every behaviour's OnDestroy, then freeing),
+// after a frame.
+void Unload(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<BenchScene>(int(state.range(0)));
+        state.ResumeTiming();
+        scene.reset();
+    }
+    state.counters["ns/object"] = benchmark::Counter(double(state.range(0)) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(Unload)->Unit(benchmark::kMillisecond)->Arg(250)->Arg(1000)->Arg(4000);
 
 }  // namespace
 
