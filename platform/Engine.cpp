@@ -53,18 +53,22 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 // ---- behaviour lifecycle ----
 
 void Engine::Track(Behaviour& b) {
-    if (b.m_tracked) return;
-    b.m_tracked = true;
-    m_behaviours.push_back(&b);
-    m_toStart.push_back(&b);
+    if (m_behaviours.Contains(b)) return;
+    Join(b);
     if (!b.m_awoken && b.GetNode().ActiveInTree()) {
         b.m_awoken = true;
         b.Awake();
     }
 }
 
+void Engine::Join(Behaviour& b) {
+    m_behaviours.Add(b);
+    m_toStart.Add(b);
+    m_updating.Add(b);
+}
+
 void Engine::Untrack(Behaviour& b) {
-    if (!b.m_tracked) return;
+    if (!m_behaviours.Contains(b)) return;
     if (b.m_awoken) {
         b.m_awoken = false;
         b.OnDestroy();
@@ -73,19 +77,21 @@ void Engine::Untrack(Behaviour& b) {
 }
 
 void Engine::Forget(Behaviour& b) {
-    b.m_tracked = false;
-    for (auto* list : {&m_behaviours, &m_toStart, &m_routineOwners})
-        for (Behaviour*& entry : *list)
-            if (entry == &b) entry = nullptr;
+    for (BehaviourList* list : {&m_behaviours, &m_toStart, &m_updating, &m_routineOwners}) list->Remove(b);
     b.m_routines.clear();
     m_compactBehaviours = true;
+}
+
+void Engine::CompactBehaviours() {
+    for (BehaviourList* list : {&m_behaviours, &m_updating, &m_routineOwners}) list->Compact();
+    m_compactBehaviours = false;
 }
 
 void Engine::AwakenTree(Node& node) {
     if (!node.ActiveSelf()) return;
     for (size_t i = 0; i < node.Behaviours().size(); ++i) {
         Behaviour& b = *node.Behaviours()[i];
-        if (b.m_tracked && !b.m_awoken) {
+        if (m_behaviours.Contains(b) && !b.m_awoken) {
             b.m_awoken = true;
             b.Awake();
         }
@@ -95,11 +101,7 @@ void Engine::AwakenTree(Node& node) {
 
 void Engine::TrackTree(Node& node) {
     for (const auto& b : node.Behaviours())
-        if (!b->m_tracked) {
-            b->m_tracked = true;
-            m_behaviours.push_back(b.get());
-            m_toStart.push_back(b.get());
-        }
+        if (!m_behaviours.Contains(*b)) Join(*b);
     for (const auto& c : node.Children()) TrackTree(*c);
 }
 
@@ -108,10 +110,7 @@ void Engine::AdoptTree(Node& node) {
     if (node.ActiveInTree()) AwakenTree(node);
 }
 
-void Engine::OnRoutineStarted(Behaviour& b) {
-    if (std::find(m_routineOwners.begin(), m_routineOwners.end(), &b) == m_routineOwners.end())
-        m_routineOwners.push_back(&b);
-}
+void Engine::OnRoutineStarted(Behaviour& b) { m_routineOwners.Add(b); }
 
 // ---- frames ----
 
@@ -122,18 +121,23 @@ void Engine::RunFrame(float dt) {
     UpdateRootCanvases(*m_persistent);
     m_input.BeginFrame(*this);
 
-    for (size_t i = 0; i < m_toStart.size(); ++i) {
+    for (size_t i = 0; i < m_toStart.Size(); ++i) {
         Behaviour* b = m_toStart[i];
         if (!b || !b->IsActiveAndEnabled()) continue;
-        m_toStart[i] = nullptr;
+        m_toStart.Remove(*b);
         b->m_started = true;
         b->Start();
     }
-    std::erase(m_toStart, nullptr);
+    m_toStart.Compact();
 
-    for (size_t i = 0, n = m_behaviours.size(); i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->IsActiveAndEnabled()) b->Update(dt);
+    for (size_t i = 0, n = m_updating.Size(); i < n; ++i) {
+        Behaviour* b = m_updating[i];
+        if (!b || !b->m_started || !b->IsActiveAndEnabled()) continue;
+        b->Update(dt);
+        if (!b->m_hasUpdate) {
+            m_updating.Remove(*b);
+            m_compactBehaviours = true;
+        }
     }
     for (Scene* s : {m_active.get(), m_persistent.get()})
         for (const auto& r : s->Roots())
@@ -151,11 +155,7 @@ void Engine::RunFrame(float dt) {
     m_endOfFrameRunning.clear();
 
     ApplyDestroys();
-    if (m_compactBehaviours) {
-        std::erase(m_behaviours, nullptr);
-        std::erase(m_routineOwners, nullptr);
-        m_compactBehaviours = false;
-    }
+    if (m_compactBehaviours) CompactBehaviours();
     if (m_pendingLoad) {
         const std::string name = std::move(*m_pendingLoad);
         m_pendingLoad.reset();
@@ -165,7 +165,7 @@ void Engine::RunFrame(float dt) {
 
 void Engine::RunRoutines(float dt, bool endOfFrame) {
     const uint64_t step = ++m_routineStep;
-    for (size_t i = 0; i < m_routineOwners.size(); ++i) {
+    for (size_t i = 0; i < m_routineOwners.Size(); ++i) {
         Behaviour* b = m_routineOwners[i];
         if (!b || !b->GetNode().ActiveInTree()) continue;
         for (size_t k = 0; k < b->m_routines.size(); ++k) {
@@ -218,7 +218,7 @@ void Engine::ApplyDestroys() {
 }
 
 void Engine::SetPaused(bool paused) {
-    for (size_t i = 0; i < m_behaviours.size(); ++i)
+    for (size_t i = 0; i < m_behaviours.Size(); ++i)
         if (Behaviour* b = m_behaviours[i]; b && b->m_awoken) b->OnApplicationPause(paused);
 }
 
@@ -302,7 +302,6 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> scene) {
     roots.reserve(m_active->Roots().size());
     for (const auto& r : m_active->Roots()) roots.push_back(r.get());
     for (Node* r : roots) AdoptTree(*r);
-    std::erase(m_behaviours, nullptr);
     const int index = m_active->BuildIndex();
     auto handlers = m_sceneLoaded;
     for (auto& [owner, handler] : handlers) handler(*m_active, index);

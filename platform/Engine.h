@@ -11,6 +11,7 @@
 #include "platform/assets/Resources.h"
 #include "platform/assets/TextCatalog.h"
 #include "platform/input/Input.h"
+#include "platform/scene/BehaviourList.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Scene.h"
 #include "platform/storage/Storage.h"
@@ -128,6 +129,8 @@ public:
 private:
     void RunRoutines(float dt, bool endOfFrame);
     void TrackTree(Node& node);
+    void Join(Behaviour& behaviour);
+    void CompactBehaviours();
     void ApplyDestroys();
     void ReplaceScene(std::unique_ptr<Scene> scene);
     void UpdateRootCanvases(Scene& scene);
@@ -142,9 +145,12 @@ private:
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_persistent;
 
-    std::vector<Behaviour*> m_behaviours;
-    std::vector<Behaviour*> m_toStart;
-    std::vector<Behaviour*> m_routineOwners;
+    // every tracked behaviour; those still to start; those whose Update may do
+    // something (all at first: one whose Update is the base's leaves it)
+    BehaviourList m_behaviours{Behaviour::kTracked};
+    BehaviourList m_toStart{Behaviour::kToStart};
+    BehaviourList m_updating{Behaviour::kUpdating};
+    BehaviourList m_routineOwners{Behaviour::kRoutineOwners};
     std::vector<Ref<Node>> m_destroyNodes;
     std::vector<Ref<Behaviour>> m_destroyBehaviours;
     std::vector<std::function<void()>> m_endOfFrame;

@@ -6,7 +6,7 @@
 namespace Platform {
 
 Behaviour::~Behaviour() {
-    if (m_tracked && Engine::HasCurrent()) Engine::Current().Forget(*this);
+    if (m_slots[kTracked] != kNoSlot && Engine::HasCurrent()) Engine::Current().Forget(*this);
 }
 
 Rect& Behaviour::GetRect() const { return m_node->GetRect(); }

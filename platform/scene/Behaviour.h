@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,10 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // Overrides do not call this one: the first time it runs, the engine stops
+    // calling Update on this behaviour (most have none, and the frame pass need
+    // not visit them).
+    virtual void Update(float /*dt*/) { m_hasUpdate = false; }
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
@@ -37,9 +42,13 @@ public:
     void StopAllRoutines();
     bool HasRoutines() const { return !m_routines.empty(); }
 
+    // The engine's lists a behaviour can be in (BehaviourList).
+    enum EngineList : uint8_t { kTracked, kToStart, kUpdating, kRoutineOwners, kEngineLists };
+
 private:
     friend class Node;
     friend class Engine;
+    friend class BehaviourList;
     struct Running {
         Routine routine;
         std::shared_ptr<RoutineState> state;
@@ -49,7 +58,10 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
-    bool m_tracked = false;
+    bool m_hasUpdate = true;
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    // the index in each of the engine's lists, kNoSlot when not in it
+    std::array<uint32_t, kEngineLists> m_slots{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
     std::vector<Running> m_routines;
 };
 

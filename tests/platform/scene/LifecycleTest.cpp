@@ -148,3 +148,62 @@ TEST_F(Lifecycle, TemplatesAreClonedFromTheLibrary) {
     EXPECT_EQ(copy.Find("Label")->text->text, "Play");
     EXPECT_EQ(m_engine->Library().Template("../scenes/first"), nullptr);
 }
+
+// The engine's lists drop a behaviour at once, whatever its place, and keep the
+// rest in order: six updating behaviours, each beside one without an update of
+// its own (which leaves the update list after its first frame), destroyed a step
+// at a time, several in one frame where a step names several.
+struct ForgetCase {
+    const char* name;
+    std::vector<std::vector<int>> steps;
+};
+class ForgettingInAnyOrder : public Lifecycle, public ::testing::WithParamInterface<ForgetCase> {};
+
+TEST_P(ForgettingInAnyOrder, KeepsTheRestUpdatingInTheirOrder) {
+    constexpr int kCount = 6;
+    ASSERT_TRUE(m_engine->LoadSceneNow("first"));
+    Node& canvas = *Find("Canvas");
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < kCount; ++i) {
+        Node& node = canvas.CreateChild("r" + std::to_string(i));
+        node.AddBehaviour<Behaviour>();
+        recorders.push_back(&node.AddBehaviour<Recorder>());
+        recorders.back()->m_logUpdates = true;
+        node.AddBehaviour<Behaviour>();
+    }
+    RunFrames(2);
+    std::vector<bool> gone(kCount, false);
+    for (const std::vector<int>& step : GetParam().steps) {
+        std::vector<std::string> destroyed;
+        for (int i : step) {
+            m_engine->Destroy(*recorders[size_t(i)]);
+            gone[size_t(i)] = true;
+            destroyed.push_back("r" + std::to_string(i) + ".destroy");
+        }
+        Calls().clear();
+        RunFrames(1);
+        std::vector<std::string> expected;
+        for (int i = 0; i < kCount; ++i)
+            if (!gone[size_t(i)] || std::find(step.begin(), step.end(), i) != step.end())
+                expected.push_back("r" + std::to_string(i) + ".update");
+        expected.insert(expected.end(), destroyed.begin(), destroyed.end());
+        EXPECT_EQ(Calls(), expected);
+
+        Calls().clear();
+        RunFrames(1);
+        expected.clear();
+        for (int i = 0; i < kCount; ++i)
+            if (!gone[size_t(i)]) expected.push_back("r" + std::to_string(i) + ".update");
+        EXPECT_EQ(Calls(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ForgettingInAnyOrder,
+    ::testing::Values(ForgetCase{"FirstToLast", {{0}, {1}, {2}, {3}, {4}, {5}}},
+                      ForgetCase{"LastToFirst", {{5}, {4}, {3}, {2}, {1}, {0}}},
+                      ForgetCase{"MiddleOut", {{2}, {3}, {1}, {4}, {0}, {5}}},
+                      ForgetCase{"EveryOtherThenTheRest", {{0}, {2}, {4}, {5}, {3}, {1}}},
+                      ForgetCase{"TwoInAFrame", {{1, 4}, {5, 0}, {3, 2}}},
+                      ForgetCase{"AllInOneFrame", {{3, 0, 5, 1, 4, 2}}}),
+    [](const ::testing::TestParamInfo<ForgetCase>& info) { return std::string(info.param.name); });
