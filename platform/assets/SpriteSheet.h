@@ -38,6 +38,11 @@ struct SpriteSheet {
     static uint64_t NextSerial();
 };
 
+// What every pixel of a sprite's block (and the copy of its edge around it) is:
+// anything, fully opaque, or opaque white. The renderer lets an opaque block
+// hide what lies under it and draws a white one as a plain rectangle of its colour.
+enum class BlockPixels : uint8_t { Mixed, Opaque, White };
+
 // Where a sprite's pixels lie on its sheet (pixels, top-left origin) and where
 // that trimmed block sits inside the sprite's own area.
 struct SheetRegion {
@@ -47,6 +52,7 @@ struct SheetRegion {
     int h = 0;
     int trimX = 0;
     int trimY = 0;
+    BlockPixels pixels = BlockPixels::Mixed;
 };
 
 }  // namespace Platform

@@ -31,6 +31,53 @@ void DrawnItems::MixFrom(size_t first, uint64_t value) {
 }
 
 namespace {
+// opaque boxes an item is tried against: the largest of the frame
+constexpr size_t kMaxCovers = 8;
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
+
+void DrawnItems::DropCovered() {
+    m_covers.clear();
+    m_hidden.clear();
+    // from the last item back: an item is hidden by the opaque boxes drawn after it
+    for (size_t i = m_next.size(); i-- > 0;) {
+        Item& item = m_next[i];
+        // a label's glyphs may be snapped to whole pixels: a pixel more on each side
+        const int margin = item.kind == Kind::Text ? 1 : 0;
+        const SDL_Rect around{item.box.x - margin, item.box.y - margin, item.box.w + 2 * margin, item.box.h + 2 * margin};
+        if (item.straight &&
+            std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_Rect& c) { return Inside(around, c); })) {
+            m_hidden.emplace_back(item.node, item.kind);
+            item.node = nullptr;
+            continue;
+        }
+        if (item.opaque.w <= 0 || item.opaque.h <= 0) continue;
+        if (m_covers.size() < kMaxCovers) {
+            m_covers.push_back(item.opaque);
+            continue;
+        }
+        const auto smallest = std::min_element(m_covers.begin(), m_covers.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+            return int64_t(a.w) * a.h < int64_t(b.w) * b.h;
+        });
+        if (int64_t(smallest->w) * smallest->h < int64_t(item.opaque.w) * item.opaque.h) *smallest = item.opaque;
+    }
+    std::erase_if(m_next, [](const Item& item) { return !item.node; });
+    std::sort(m_hidden.begin(), m_hidden.end());
+}
+
+bool DrawnItems::Hidden(const Node& node, Kind kind) const {
+    return !m_hidden.empty() && std::binary_search(m_hidden.begin(), m_hidden.end(), std::pair{&node, kind});
+}
+
+bool DrawnItems::Covered(const SDL_Rect& box) const {
+    return std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_Rect& c) { return Inside(box, c); });
+}
+
+namespace {
 // boxes joined down to this many, by the least added area; past kManyBoxes
 // neighbours in height are joined first, two by two
 constexpr size_t kMaxBoxes = 24;

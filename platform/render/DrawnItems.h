@@ -36,7 +36,8 @@ private:
 // decides its pixels (placement, sprite, colour, fill, text, and the masks and
 // fading groups it is drawn through). Two frames whose items are the same draw
 // the same picture. The items of the picture on screen are kept, so that the
-// next frame's can be compared with them.
+// next frame's can be compared with them. An item wholly under an opaque one
+// drawn after it is no item of the frame: it is neither drawn nor compared.
 class DrawnItems {
 public:
     enum class Kind : uint8_t { Image, Text };
@@ -45,6 +46,10 @@ public:
         Kind kind;
         SDL_Rect box;
         uint64_t digest;
+        // the pixels the item covers opaquely, whatever lies under them (none for most)
+        SDL_Rect opaque;
+        // drawn onto the frame, through no fading group or mask layer: it may be hidden
+        bool straight;
         bool operator==(const Item& o) const {
             return node == o.node && kind == o.kind && SDL_RectEquals(&box, &o.box) && digest == o.digest;
         }
@@ -52,9 +57,19 @@ public:
 
     // Starts the items of a new frame.
     void Begin() { m_next.clear(); }
-    void Add(const Node& node, Kind kind, const SDL_Rect& box, uint64_t digest) {
-        m_next.push_back({&node, kind, box, digest});
+    void Add(const Node& node, Kind kind, const SDL_Rect& box, uint64_t digest, bool straight,
+             const SDL_Rect& opaque = {}) {
+        m_next.push_back({&node, kind, box, digest, opaque, straight});
     }
+    // Drops the new frame's straight items that an opaque item after them
+    // covers wholly, once all are added; they are Hidden until the next frame's
+    // are. (What a layer holds is kept whole: a kept layer may be shown again
+    // when nothing covers it.)
+    void DropCovered();
+    bool Hidden(const Node& node, Kind kind) const;
+    size_t HiddenCount() const { return m_hidden.size(); }
+    // Whether an opaque item of the new frame covers `box` wholly.
+    bool Covered(const SDL_Rect& box) const;
     // Whether the new frame draws what is on screen.
     bool SameAsShown() const { return m_shown && m_next == m_items; }
     // Where the new frame differs from the one on screen: the old and new boxes
@@ -80,6 +95,9 @@ private:
     std::vector<uint32_t> m_byNode;
     std::vector<uint8_t> m_kept;
     std::vector<SDL_Rect> m_damage;
+    // the largest opaque boxes of the new frame, and its items dropped under them, by node and kind
+    std::vector<SDL_Rect> m_covers;
+    std::vector<std::pair<const Node*, Kind>> m_hidden;
     bool m_shown = false;
 };
 

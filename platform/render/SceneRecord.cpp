@@ -1,5 +1,6 @@
 // The renderer's record of what a frame draws (see DrawnItems), and where a
 // frame that changed a little is drawn again.
+#include "platform/render/BlendModes.h"
 #include "platform/render/ImageGeometry.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/ScreenBox.h"
@@ -51,7 +52,10 @@ void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, u
             context = Digest(context).Add(&node).Add(group->alpha).Value();
         }
     }
+    const bool faded = group && group->alpha < 1.0f;
+    m_inLayers += faded;
     RecordContent(node, toScreen, context, clip);
+    m_inLayers -= faded;
     if (!layered) return;
     m_groups.push_back({&node, m_items.DigestFrom(first), bounds});
     m_items.MixFrom(first, Digest().Add(group->alpha).Value());
@@ -77,7 +81,9 @@ void SceneRenderer::RecordContent(const Node& node, const Affine& toScreen, uint
         AddPlacement(inner, toScreen);
         AddImage(inner, node);
     }
+    m_inLayers += !clipOnly;
     for (const auto& child : node.Children()) RecordNode(*child, toScreen, inner.Value(), bounds);
+    m_inLayers -= !clipOnly;
 }
 
 void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip) {
@@ -89,7 +95,8 @@ void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t
             Digest d(context);
             AddPlacement(d, toScreen);
             AddImage(d, node);
-            m_items.Add(node, DrawnItems::Kind::Image, box, d.Value());
+            m_items.Add(node, DrawnItems::Kind::Image, box, d.Value(), m_inLayers == 0,
+                        OpaqueBox(*node.image, area, toScreen, clip));
         }
     }
     if (!node.text || node.text->text.empty() || node.text->color.a <= 0.0f) return;
@@ -104,7 +111,24 @@ void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t
     d.Add(label.text).Add(label.color.r).Add(label.color.g).Add(label.color.b).Add(label.color.a);
     d.Add(label.fontSize).Add(uint64_t(label.align)).Add(t->pixelsPerUnit).Add(block.min.x).Add(block.min.y);
     d.Add(block.size.x).Add(block.size.y);
-    m_items.Add(node, DrawnItems::Kind::Text, box, d.Value());
+    m_items.Add(node, DrawnItems::Kind::Text, box, d.Value(), m_inLayers == 0);
+}
+
+// Where an image drawn straight onto the frame (through no fading group or mask
+// layer) sets every pixel whatever lay under it: an unturned image, at full
+// opacity, of no sprite or an opaque one, cut only straight by its fill; the
+// pixels its block surely fills, cut to its clip. Empty for any other.
+SDL_Rect SceneRenderer::OpaqueBox(const Image& image, const ImageArea& area, const Affine& toScreen,
+                                  const SDL_Rect& clip) const {
+    const bool opaqueSprite = !image.sprite || image.sprite->region.pixels != BlockPixels::Mixed;
+    const Color& c = image.color;
+    if (m_inLayers > 0 || !opaqueSprite || toScreen.b != 0.0f || toScreen.c != 0.0f ||
+        PremultipliedColor(c.r, c.g, c.b, c.a).a != 255)
+        return {};
+    const std::optional<ImageArea> block = ImageBlockIn(image, area);
+    SDL_Rect covered = block ? CoveredBox(block->min, block->size, toScreen) : SDL_Rect{};
+    if (!SDL_IntersectRect(&covered, &clip, &covered)) return {};
+    return covered;
 }
 
 void SceneRenderer::AddPlacement(Digest& d, const Affine& m) {

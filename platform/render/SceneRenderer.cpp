@@ -58,6 +58,7 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
         for (const auto& root : scene->Roots()) RecordNode(*root, screenFromWorld, 0, inArea);
     if (m_overlay)
         for (const auto& root : m_overlay->Roots()) RecordNode(*root, screenFromPixels, 0, inArea);
+    m_items.DropCovered();
     m_targets.KeepOnly([&](const void* group) {
         return std::any_of(m_groups.begin(), m_groups.end(), [&](const GroupContent& g) { return g.group == group; });
     });
@@ -72,13 +73,15 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_clipApplied = false;
     // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.
     const bool whole = m_boxes.size() == 1 && SDL_RectEquals(&m_boxes[0], &inArea);
-    if (whole) {
+    // the clear takes the letterbox's bars too
+    const SDL_Rect output{0, 0, m_width, m_height};
+    if (whole && !m_items.Covered(output)) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
     }
     for (const SDL_Rect& box : m_boxes) {
         SetClip(box);
-        if (!whole) {
+        if (!whole && !m_items.Covered(box)) {
             // what the last pass queued goes first
             m_batch.Flush();
             SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -100,6 +103,7 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_stats.textureUploads = m_textures.Uploads() - uploads;
     m_stats.textLayouts = m_texts.Layouts() - layouts;
     m_stats.glyphRenders = m_texts.GlyphRenders() - glyphs;
+    m_stats.hiddenItems = unsigned(m_items.HiddenCount());
     if (++m_frames % kSweepEveryFrames == 0) {
         m_textures.Sweep();
         m_texts.Sweep();
@@ -215,18 +219,21 @@ void SceneRenderer::DrawChildren(const Node& node, const Affine& toScreen) {
 }
 
 void SceneRenderer::DrawOwn(const Node& node, const Affine& toScreen) {
-    if (node.image && node.image->color.a > 0.0f) {
+    if (node.image && node.image->color.a > 0.0f && !m_items.Hidden(node, DrawnItems::Kind::Image)) {
         const Image& image = *node.image;
         const ImageArea area = ImageAreaIn(image, node.GetRect());
-        // Without a sprite an image is a plain rectangle of its colour.
-        SDL_Texture* texture = image.sprite && Visible(area, toScreen) ? m_textures.Get(image.sprite) : nullptr;
-        if (texture || (!image.sprite && Visible(area, toScreen))) {
+        // Without a sprite, or with one all opaque white, an image is a plain rectangle of its colour.
+        const bool plain = !image.sprite || image.sprite->region.pixels == BlockPixels::White;
+        SDL_Texture* texture = !plain && Visible(area, toScreen) ? m_textures.Get(image.sprite) : nullptr;
+        if (texture || (plain && Visible(area, toScreen))) {
             m_batch.Use(texture);
             const Color& c = image.color;
             AppendImageGeometry(m_batch, image, area, toScreen, PremultipliedColor(c.r, c.g, c.b, c.a * m_alpha));
         }
     }
-    if (node.text && !node.text->text.empty() && node.text->color.a > 0.0f) DrawText(node, toScreen);
+    if (node.text && !node.text->text.empty() && node.text->color.a > 0.0f &&
+        !m_items.Hidden(node, DrawnItems::Kind::Text))
+        DrawText(node, toScreen);
 }
 
 // Where a label's block sits in its rect's local space: by its alignment, centred vertically.

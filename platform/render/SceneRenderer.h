@@ -26,8 +26,11 @@ class Node;
 // A frame whose drawn items are those of the picture on screen (see
 // DrawnItems) is not drawn at all, and should not be presented: the last
 // picture stays. Over a frame buffer that keeps its picture, a frame that
-// changed a little is drawn only where it changed (SceneRecord.cpp). A drawn
-// frame is left unpresented so that it can still be read back.
+// changed a little is drawn only where it changed (SceneRecord.cpp). What an
+// opaque image drawn later covers wholly is not drawn, nor cleared (see
+// OpaqueBox), and an opaque white sprite is drawn as a plain rectangle of its
+// colour: the same pixels, without reading a texture. A drawn frame is left
+// unpresented so that it can still be read back.
 class SceneRenderer final : public IFrameRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
@@ -77,6 +80,8 @@ public:
         unsigned keptLayers = 0;
         // pixels cleared and drawn again (none for a frame not drawn)
         unsigned drawnPixels = 0;
+        // images and labels not drawn, wholly under an opaque image drawn later
+        unsigned hiddenItems = 0;
     };
     const FrameStats& LastFrame() const { return m_stats; }
 
@@ -106,6 +111,7 @@ private:
     void RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context, const SDL_Rect& clip);
     void RecordContent(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
     void RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
+    SDL_Rect OpaqueBox(const Image& image, const ImageArea& area, const Affine& toScreen, const SDL_Rect& clip) const;
     static void AddPlacement(Digest& digest, const Affine& toScreen);
     static void AddImage(Digest& digest, const Node& node);
     void SurveyNode(const Node& node, const Affine& toScreen, Survey& survey);
@@ -140,6 +146,8 @@ private:
     bool m_clipApplied = false;
     // opacity of the fading groups drawn straight, without a layer
     float m_alpha = 1.0f;
+    // fading groups and mask layers around the items recorded now: they hide nothing under them
+    unsigned m_inLayers = 0;
     const Scene* m_overlay = nullptr;
     PixelRect m_area;
     // the area the items shown were drawn in

@@ -7,6 +7,8 @@ namespace Platform {
 namespace {
 // below this a transform's skew terms count as zero
 constexpr float kUprightEpsilon = 1e-4f;
+// how far inside an edge a pixel's centre must lie to be surely filled (rasterisers snap to 1/256 pixel or finer)
+constexpr float kSnapMargin = 1.0f / 64.0f;
 
 struct Extent {
     float x0, y0, x1, y1;
@@ -49,6 +51,14 @@ SDL_Rect FilledBox(Vec2 lo, Vec2 size, const Affine& toScreen) {
     const Extent e = ScreenExtent(lo, size, toScreen);
     const int ix = int(std::ceil(e.x0 - 0.5f)), iy = int(std::ceil(e.y0 - 0.5f));
     return {ix, iy, int(std::ceil(e.x1 - 0.5f)) - ix, int(std::ceil(e.y1 - 0.5f)) - iy};
+}
+
+SDL_Rect CoveredBox(Vec2 lo, Vec2 size, const Affine& toScreen) {
+    const Extent e = ScreenExtent(lo, size, toScreen);
+    const int ix = int(std::ceil(e.x0 + kSnapMargin - 0.5f)), iy = int(std::ceil(e.y0 + kSnapMargin - 0.5f));
+    const int w = int(std::floor(e.x1 - kSnapMargin - 0.5f)) + 1 - ix;
+    const int h = int(std::floor(e.y1 - kSnapMargin - 0.5f)) + 1 - iy;
+    return {ix, iy, std::max(w, 0), std::max(h, 0)};
 }
 
 }  // namespace Platform

@@ -16,4 +16,8 @@ SDL_Rect ScreenBox(Vec2 lo, Vec2 size, const Affine& toScreen, bool round);
 // on the left or top edge in, on the right or bottom edge out.
 SDL_Rect FilledBox(Vec2 lo, Vec2 size, const Affine& toScreen);
 
+// The pixels an unturned quad over a local rect surely fills: centres inside by
+// more than the rasteriser's snapping. Only for transforms whose skew terms are zero.
+SDL_Rect CoveredBox(Vec2 lo, Vec2 size, const Affine& toScreen);
+
 }  // namespace Platform

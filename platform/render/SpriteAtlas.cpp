@@ -1,6 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
 #include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Files.h"
@@ -28,6 +29,17 @@ int IntField(const json& j, const char* key) {
     const int64_t v = it->get<int64_t>();
     if (v < -kMaxSpriteSide || v > kMaxSpriteSide) throw std::runtime_error(std::string("\"") + key + "\" is out of range");
     return int(v);
+}
+
+// "pixels" of a sprite whose block is all opaque ("opaque") or all opaque white ("white"); none for any other
+constexpr const char* kPixelNames[] = {nullptr, "opaque", "white"};
+
+BlockPixels PixelsField(const json& j) {
+    const auto it = j.find("pixels");
+    if (it == j.end()) return BlockPixels::Mixed;
+    for (size_t i = 1; i < std::size(kPixelNames); ++i)
+        if (*it == kPixelNames[i]) return BlockPixels(i);
+    throw std::runtime_error("\"pixels\" is neither \"opaque\" nor \"white\"");
 }
 }  // namespace
 
@@ -62,7 +74,7 @@ std::optional<SpriteAtlas> SpriteAtlas::Read(const std::filesystem::path& indexF
             Entry e;
             e.page = IntField(s, "page");
             e.region = {IntField(s, "x"), IntField(s, "y"), IntField(s, "w"), IntField(s, "h"),
-                        IntField(s, "trimX"), IntField(s, "trimY")};
+                        IntField(s, "trimX"), IntField(s, "trimY"), PixelsField(s)};
             e.width = IntField(s, "width");
             e.height = IntField(s, "height");
             const SheetRegion& r = e.region;
@@ -82,10 +94,12 @@ std::optional<SpriteAtlas> SpriteAtlas::Read(const std::filesystem::path& indexF
 std::string SpriteAtlas::ToJson() const {
     json j{{"pages", json::array()}, {"sprites", json::object()}};
     for (const Page& p : pages) j["pages"].push_back({{"file", p.file}, {"width", p.width}, {"height", p.height}});
-    for (const auto& [name, e] : sprites)
+    for (const auto& [name, e] : sprites) {
         j["sprites"][name] = {{"page", e.page},           {"x", e.region.x},         {"y", e.region.y},
                               {"w", e.region.w},          {"h", e.region.h},         {"trimX", e.region.trimX},
                               {"trimY", e.region.trimY},  {"width", e.width},        {"height", e.height}};
+        if (const char* pixels = kPixelNames[size_t(e.region.pixels)]) j["sprites"][name]["pixels"] = pixels;
+    }
     return j.dump(1);
 }
 

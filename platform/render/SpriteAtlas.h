@@ -13,7 +13,8 @@ namespace Platform {
 // content/atlases/<folder>.json beside its pages <folder>-<n>.png. Each sprite
 // keeps its native size; its pixels are its visible block, trimmed of clear
 // borders, padded on the page by a copy of its edge so that filtering at the
-// block's edge reads what the whole picture would.
+// block's edge reads what the whole picture would. A block all opaque says so
+// ("pixels": "opaque", or "white" when all opaque white).
 struct SpriteAtlas {
     struct Page {
         // file name beside the index

@@ -46,6 +46,18 @@ SheetRegion TrimmedBlock(const PackInput& in) {
     return {0, 0, x1 - x0 + 1, y1 - y0 + 1, x0, y0};
 }
 
+// Whether the block's pixels are all opaque, and all white.
+Platform::BlockPixels PixelsOf(const PackInput& in, const SheetRegion& r) {
+    bool white = true;
+    for (int y = r.trimY; y < r.trimY + r.h; ++y)
+        for (int x = r.trimX; x < r.trimX + r.w; ++x) {
+            const uint8_t* p = &in.rgba[(size_t(y) * size_t(in.width) + size_t(x)) * 4];
+            if (p[3] != 255) return Platform::BlockPixels::Mixed;
+            white = white && p[0] == 255 && p[1] == 255 && p[2] == 255;
+        }
+    return white ? Platform::BlockPixels::White : Platform::BlockPixels::Opaque;
+}
+
 // Bottom-left skyline packing of slots onto pages `width` wide and at most
 // `maxHeight` tall. Returns each page's used height.
 class Skyline {
@@ -143,6 +155,7 @@ void PackGroup(const std::string& prefix, const std::vector<PackInput>& inputs, 
     int widest = 1;
     for (size_t i : members) {
         blocks.push_back({i, TrimmedBlock(inputs[i])});
+        blocks.back().region.pixels = PixelsOf(inputs[i], blocks.back().region);
         widest = std::max(widest, blocks.back().region.w + 2 * kPad);
     }
     // tallest first, then widest, then by name: the same pictures pack the same way

@@ -105,6 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
                                64, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A block all opaque, or all opaque white, says so in its index (read back
+// the same); a clear pixel anywhere, or the clear one kept around a trimmed
+// block, makes it neither.
+TEST(PackedPixels, OpaqueAndWhiteBlocksAreNamedAndReadBack) {
+    auto filled = [](std::string name, uint8_t grey, uint8_t alpha) {
+        PackInput in{std::move(name), 6, 4, std::vector<uint8_t>(6 * 4 * 4, grey)};
+        for (size_t i = 3; i < in.rgba.size(); i += 4) in.rgba[i] = alpha;
+        return in;
+    };
+    std::vector<PackInput> inputs = {filled("white", 255, 255), filled("grey", 200, 255), filled("faint", 255, 254),
+                                     filled("holed", 255, 255), Picture("trimmed", 12, 12, 3, 3, 9, 9)};
+    inputs[3].rgba[4 * 7 + 3] = 0;
+    // opaque inside its trimmed block, but the block keeps a clear pixel around it
+    for (size_t i = 3; i < inputs[4].rgba.size(); i += 4)
+        if (inputs[4].rgba[i]) inputs[4].rgba[i] = 255;
+    const Tools::PackedAtlas atlas = Tools::PackSprites("f", inputs, 64);
+    const std::pair<const char*, BlockPixels> want[] = {{"white", BlockPixels::White},
+                                                        {"grey", BlockPixels::Opaque},
+                                                        {"faint", BlockPixels::Mixed},
+                                                        {"holed", BlockPixels::Mixed},
+                                                        {"trimmed", BlockPixels::Mixed}};
+    Testing::TempFolder dir;
+    std::ofstream(dir.Path() / "f.json") << atlas.index.ToJson();
+    std::string error;
+    const auto read = SpriteAtlas::Read(dir.Path() / "f.json", error);
+    ASSERT_TRUE(read) << error;
+    for (const auto& [name, pixels] : want) {
+        EXPECT_EQ(atlas.index.sprites.at(name).region.pixels, pixels) << name;
+        EXPECT_EQ(read->sprites.at(name).region.pixels, pixels) << name;
+    }
+    std::ofstream(dir.Path() / "f.json")
+        << R"({"pages":[{"file":"f-0.png","width":8,"height":8}],"sprites":{"a":{"page":0,"x":0,"y":0,"w":1,"h":1,"trimX":0,"trimY":0,"width":1,"height":1,"pixels":"shiny"}}})";
+    EXPECT_FALSE(SpriteAtlas::Read(dir.Path() / "f.json", error));
+    EXPECT_NE(error.find("pixels"), std::string::npos) << error;
+}
+
 namespace {
 // A content folder with a sprite folder of two pictures, packed, whose index a case then spoils.
 class AtlasIndex : public Testing::EngineTest, public ::testing::WithParamInterface<std::pair<const char*, std::string>> {};
