@@ -19,11 +19,17 @@ Digest& Digest::Add(std::string_view text) {
     return Add(tail);
 }
 
-uint64_t DrawnItems::DigestFrom(size_t first) const {
+uint64_t DrawnItems::DigestOf(size_t first, size_t last) const {
     Digest d;
-    for (size_t i = first; i < m_next.size(); ++i)
+    for (size_t i = first; i < last; ++i)
         d.Add(m_next[i].node).Add(uint64_t(m_next[i].kind)).Add(m_next[i].box).Add(m_next[i].digest);
     return d.Value();
+}
+
+size_t DrawnItems::SamePrefix() const {
+    if (!m_shown) return 0;
+    const auto [next, shown] = std::mismatch(m_next.begin(), m_next.end(), m_items.begin(), m_items.end());
+    return size_t(next - m_next.begin());
 }
 
 void DrawnItems::MixFrom(size_t first, uint64_t value) {
@@ -49,7 +55,7 @@ void DrawnItems::DropCovered() {
         // a label's glyphs may be snapped to whole pixels: a pixel more on each side
         const int margin = item.kind == Kind::Text ? 1 : 0;
         const SDL_Rect around{item.box.x - margin, item.box.y - margin, item.box.w + 2 * margin, item.box.h + 2 * margin};
-        if (item.straight &&
+        if (item.Straight() &&
             std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_Rect& c) { return Inside(around, c); })) {
             m_hidden.emplace_back(item.node, item.kind);
             item.node = nullptr;

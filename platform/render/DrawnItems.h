@@ -48,8 +48,10 @@ public:
         uint64_t digest;
         // the pixels the item covers opaquely, whatever lies under them (none for most)
         SDL_Rect opaque;
-        // drawn onto the frame, through no fading group or mask layer: it may be hidden
-        bool straight;
+        // where the draw enters it: its own node when it is drawn onto the frame,
+        // else the outermost fading group or mask drawn through a layer around it
+        const Node* entry;
+        bool Straight() const { return entry == node; }
         bool operator==(const Item& o) const {
             return node == o.node && kind == o.kind && SDL_RectEquals(&box, &o.box) && digest == o.digest;
         }
@@ -57,9 +59,9 @@ public:
 
     // Starts the items of a new frame.
     void Begin() { m_next.clear(); }
-    void Add(const Node& node, Kind kind, const SDL_Rect& box, uint64_t digest, bool straight,
+    void Add(const Node& node, Kind kind, const SDL_Rect& box, uint64_t digest, const Node& entry,
              const SDL_Rect& opaque = {}) {
-        m_next.push_back({&node, kind, box, digest, opaque, straight});
+        m_next.push_back({&node, kind, box, digest, opaque, &entry});
     }
     // Drops the new frame's straight items that an opaque item after them
     // covers wholly, once all are added; they are Hidden until the next frame's
@@ -83,8 +85,11 @@ public:
     void Forget() { m_shown = false; }
     bool Shown() const { return m_shown; }
     size_t Count() const { return m_next.size(); }
-    // A digest of the new frame's items from `first` on: what a layer holding them shows.
-    uint64_t DigestFrom(size_t first) const;
+    const Item& operator[](size_t i) const { return m_next[i]; }
+    // How many of the new frame's first items are those on screen.
+    size_t SamePrefix() const;
+    // A digest of the new frame's items in [first, last): what a layer holding them shows.
+    uint64_t DigestOf(size_t first, size_t last) const;
     // Mixes `value` into the digests of the new frame's items from `first` on.
     void MixFrom(size_t first, uint64_t value);
 

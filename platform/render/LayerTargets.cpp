@@ -10,6 +10,17 @@ void LayerTargets::Clear() {
     m_inUse = 0;
     for (const Kept& k : m_kept) SDL_DestroyTexture(k.texture);
     m_kept.clear();
+    DropUnderlay();
+}
+
+LayerTargets::Underlay* LayerTargets::KeepUnderlay() {
+    if (!m_underlay.texture) m_underlay.texture = Make();
+    return m_underlay.texture ? &m_underlay : nullptr;
+}
+
+void LayerTargets::DropUnderlay() {
+    if (m_underlay.texture) SDL_DestroyTexture(m_underlay.texture);
+    m_underlay = {};
 }
 
 void LayerTargets::SetSize(int width, int height) {

@@ -53,11 +53,12 @@ void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, u
         }
     }
     const bool faded = group && group->alpha < 1.0f;
-    m_inLayers += faded;
+    const Node* entryBefore = m_layerEntry;
+    if (faded && !m_layerEntry) m_layerEntry = &node;
     RecordContent(node, toScreen, context, clip);
-    m_inLayers -= faded;
+    m_layerEntry = entryBefore;
     if (!layered) return;
-    m_groups.push_back({&node, m_items.DigestFrom(first), bounds});
+    m_groups.push_back({&node, m_items.DigestOf(first, m_items.Count()), bounds});
     m_items.MixFrom(first, Digest().Add(group->alpha).Value());
 }
 
@@ -81,9 +82,10 @@ void SceneRenderer::RecordContent(const Node& node, const Affine& toScreen, uint
         AddPlacement(inner, toScreen);
         AddImage(inner, node);
     }
-    m_inLayers += !clipOnly;
+    const Node* entryBefore = m_layerEntry;
+    if (!clipOnly && !m_layerEntry) m_layerEntry = &node;
     for (const auto& child : node.Children()) RecordNode(*child, toScreen, inner.Value(), bounds);
-    m_inLayers -= !clipOnly;
+    m_layerEntry = entryBefore;
 }
 
 void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip) {
@@ -95,7 +97,7 @@ void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t
             Digest d(context);
             AddPlacement(d, toScreen);
             AddImage(d, node);
-            m_items.Add(node, DrawnItems::Kind::Image, box, d.Value(), m_inLayers == 0,
+            m_items.Add(node, DrawnItems::Kind::Image, box, d.Value(), m_layerEntry ? *m_layerEntry : node,
                         OpaqueBox(*node.image, area, toScreen, clip));
         }
     }
@@ -111,7 +113,7 @@ void SceneRenderer::RecordOwn(const Node& node, const Affine& toScreen, uint64_t
     d.Add(label.text).Add(label.color.r).Add(label.color.g).Add(label.color.b).Add(label.color.a);
     d.Add(label.fontSize).Add(uint64_t(label.align)).Add(t->pixelsPerUnit).Add(block.min.x).Add(block.min.y);
     d.Add(block.size.x).Add(block.size.y);
-    m_items.Add(node, DrawnItems::Kind::Text, box, d.Value(), m_inLayers == 0);
+    m_items.Add(node, DrawnItems::Kind::Text, box, d.Value(), m_layerEntry ? *m_layerEntry : node);
 }
 
 // Where an image drawn straight onto the frame (through no fading group or mask
@@ -122,7 +124,7 @@ SDL_Rect SceneRenderer::OpaqueBox(const Image& image, const ImageArea& area, con
                                   const SDL_Rect& clip) const {
     const bool opaqueSprite = !image.sprite || image.sprite->region.pixels != BlockPixels::Mixed;
     const Color& c = image.color;
-    if (m_inLayers > 0 || !opaqueSprite || toScreen.b != 0.0f || toScreen.c != 0.0f ||
+    if (m_layerEntry || !opaqueSprite || toScreen.b != 0.0f || toScreen.c != 0.0f ||
         PremultipliedColor(c.r, c.g, c.b, c.a).a != 255)
         return {};
     const std::optional<ImageArea> block = ImageBlockIn(image, area);

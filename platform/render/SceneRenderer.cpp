@@ -66,16 +66,18 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_stats = {};
     if (!m_drawn) return;
     FindDrawnBoxes(inArea);
+    const bool whole = m_boxes.size() == 1 && SDL_RectEquals(&m_boxes[0], &inArea);
+    // the clear takes the letterbox's bars too
+    const SDL_Rect output{0, 0, m_width, m_height};
+    ChooseUnderlay(whole, output);
     m_items.Show();
     m_batch.ResetCounters();
 
     m_target = nullptr;
     m_clipApplied = false;
+    SetTarget(m_base);
     // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.
-    const bool whole = m_boxes.size() == 1 && SDL_RectEquals(&m_boxes[0], &inArea);
-    // the clear takes the letterbox's bars too
-    const SDL_Rect output{0, 0, m_width, m_height};
-    if (whole && !m_items.Covered(output)) {
+    if (whole && !m_copyUnderlay && (m_base || !m_items.Covered(output))) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
     }
@@ -94,6 +96,8 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
             for (const auto& root : scene->Roots()) DrawNode(*root, screenFromWorld);
         if (m_overlay)
             for (const auto& root : m_overlay->Roots()) DrawNode(*root, screenFromPixels);
+        // everything drawn lay in the underlay
+        if (m_until) ReachUnderlay();
         m_stats.drawnPixels += unsigned(box.w) * unsigned(box.h);
     }
     m_batch.Flush();
@@ -150,6 +154,10 @@ void SceneRenderer::Warm() {
 
 void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     if (!node.ActiveSelf()) return;
+    // what comes before the underlay's end is copied from it: only the way down to that end is walked
+    const bool underlaid = m_copyUnderlay && m_until && &node != m_until;
+    if (underlaid && !node.IsAncestorOf(*m_until)) return;
+    if (m_until == &node) ReachUnderlay();
     const Affine toScreen = parentToScreen * node.GetRect().LocalToParent();
     const AlphaGroup* group = node.alphaGroup ? &*node.alphaGroup : nullptr;
     if (group && group->alpha <= 0.0f) return;
@@ -173,7 +181,7 @@ void SceneRenderer::DrawNode(const Node& node, const Affine& parentToScreen) {
     }
     const bool shape = node.shapeMask && node.shapeMask->enabled;
     const bool clips = shape || (node.rectMask && node.rectMask->enabled);
-    if (!shape || node.shapeMask->showGraphic) DrawOwn(node, toScreen);
+    if ((!shape || node.shapeMask->showGraphic) && !underlaid) DrawOwn(node, toScreen);
     if (node.ChildCount() > 0) {
         if (clips)
             DrawMasked(node, toScreen, shape);
@@ -386,7 +394,7 @@ bool SceneRenderer::BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept)
 void SceneRenderer::EndLayer(SDL_BlendMode blend, float alpha) {
     const Layer layer = m_layers.back();
     m_layers.pop_back();
-    SetTarget(m_layers.empty() ? nullptr : m_layers.back().texture);
+    SetTarget(m_layers.empty() ? m_base : m_layers.back().texture);
     SetClip(layer.clipBefore);
     BlendDown(layer.texture, layer.bounds, blend, alpha);
     if (layer.pooled) m_targets.GiveBack();

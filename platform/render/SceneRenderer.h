@@ -29,8 +29,9 @@ class Node;
 // changed a little is drawn only where it changed (SceneRecord.cpp). What an
 // opaque image drawn later covers wholly is not drawn, nor cleared (see
 // OpaqueBox), and an opaque white sprite is drawn as a plain rectangle of its
-// colour: the same pixels, without reading a texture. A drawn frame is left
-// unpresented so that it can still be read back.
+// colour: the same pixels, without reading a texture. A frame drawn whole whose
+// first items are unchanged and overlap much copies them from a kept underlay
+// (Underlay.cpp). A drawn frame is left unpresented so that it can still be read back.
 class SceneRenderer final : public IFrameRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);
@@ -82,6 +83,8 @@ public:
         unsigned drawnPixels = 0;
         // images and labels not drawn, wholly under an opaque image drawn later
         unsigned hiddenItems = 0;
+        // images and labels not drawn but copied from the kept underlay
+        unsigned underlaidItems = 0;
     };
     const FrameStats& LastFrame() const { return m_stats; }
 
@@ -107,6 +110,8 @@ private:
         SDL_Rect bounds{};
     };
     void DrawNode(const Node& node, const Affine& parentToScreen);
+    void ChooseUnderlay(bool whole, const SDL_Rect& output);
+    void ReachUnderlay();
     void FindDrawnBoxes(const SDL_Rect& whole);
     void RecordNode(const Node& node, const Affine& parentToScreen, uint64_t context, const SDL_Rect& clip);
     void RecordContent(const Node& node, const Affine& toScreen, uint64_t context, const SDL_Rect& clip);
@@ -141,13 +146,18 @@ private:
     std::vector<Layer> m_layers;
     std::vector<GroupContent> m_groups;
     SDL_Texture* m_target = nullptr;
+    // what the frame is drawn into outside layers: the output, or the underlay while it is drawn
+    SDL_Texture* m_base = nullptr;
+    // where this frame's underlay ends (none without one), and whether it is copied, not drawn
+    const Node* m_until = nullptr;
+    bool m_copyUnderlay = false;
     SDL_Rect m_clip{};
     // SDL forgets the clip rectangle when the target changes
     bool m_clipApplied = false;
     // opacity of the fading groups drawn straight, without a layer
     float m_alpha = 1.0f;
-    // fading groups and mask layers around the items recorded now: they hide nothing under them
-    unsigned m_inLayers = 0;
+    // the outermost fading group or mask layer around the items recorded now (they hide nothing under them)
+    const Node* m_layerEntry = nullptr;
     const Scene* m_overlay = nullptr;
     PixelRect m_area;
     // the area the items shown were drawn in
