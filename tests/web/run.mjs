@@ -72,14 +72,34 @@ function nativeFile(storage, name) { return readFileSync(join(storage, name), 'u
 
 async function open(profile) { return Browser.launch(join(work, profile), kWidth, kHeight); }
 
-// Loads the page and waits until it has stopped at its last frame and its storage is in IndexedDB.
-async function play(browser, options, seconds) {
+// Loads the page and waits until it has stopped at its last frame and, unless
+// told not to, its storage is in IndexedDB.
+async function play(browser, options, seconds, idle = true) {
   await browser.goto(pageUrl(options));
   await browser.waitFor('window.Module && (Module.stopped || Module.fault)', seconds);
   const fault = await browser.evaluate('Module.fault');
   if (fault) throw new Error(`the page stopped: ${fault}`);
-  await browser.evaluate('Module.storageIdle()');
+  if (idle) await browser.evaluate('Module.storageIdle()');
 }
+
+// Holds the page's IndexedDB, so that no copy of its storage folder into it
+// finishes from then on, as when the page goes away right after a write.
+const kHoldCopies = `new Promise((resolve) => {
+  const open = indexedDB.open('/storage');
+  open.onsuccess = () => {
+    const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+    const spin = () => { store.get('/storage').onsuccess = spin; };
+    spin();
+    resolve(window.copiesHeld = true);
+  };
+})`;
+// the same from the page's tenth frame on, once its first start is written
+const kHoldCopiesFromFrame10 = `const hold = setInterval(() => {
+  if (!(window.Module && Module.frame >= 10)) return;
+  clearInterval(hold);
+  ${kHoldCopies};
+}, 5);`;
+const kJournalled = `Object.keys(localStorage).filter((k) => k.startsWith('sweet-treats-journal:'))`;
 
 async function pageFile(browser, name) {
   return browser.evaluate(`(() => { try { return FS.readFile('/storage/${name}', {encoding: 'utf8'}); }
@@ -108,16 +128,56 @@ function expect(condition, what) {
 }
 
 // Plays a demo script in a fresh profile to the one picture it keeps, the native
-// game's approved one; returns its name.
-async function playDemo(name, profile) {
+// game's approved one, then ends the page with `end` (the browser), by default
+// once its storage is in IndexedDB; returns the picture's name. `holdCopies`
+// keeps every copy into IndexedDB after the first start from finishing.
+async function playDemo(name, profile, {holdCopies = false, end = null} = {}) {
   const browser = await open(profile);
   try {
-    await play(browser, {script: `demo/${name}.json`, frames: String(demoFrames(name))}, 120);
+    if (holdCopies) await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: kHoldCopiesFromFrame10});
+    await play(browser, {script: `demo/${name}.json`, frames: String(demoFrames(name))}, 120, !holdCopies);
     const pictures = await pagePictures(browser);
     expect(pictures.length === 1, `${pictures.length} pictures in the gallery, not 1`);
     expectLike(decodePng(Buffer.from(pictures[0][1], 'base64')),
       decodePng(readFileSync(join(golden, `${name}.png`))), `the ${name} picture`);
+    if (holdCopies) expect(await browser.evaluate('window.copiesHeld === true'), 'IndexedDB was not held');
+    if (end) await end(browser);
     return pictures[0][0];
+  } finally {
+    await browser.close();
+  }
+}
+
+// The native game's cake demo and its returning player's menu, on work/native-cake.
+let nativeCake = null;
+function nativeCakeReturning() {
+  const storage = join(work, 'native-cake');
+  if (!nativeCake) {
+    native(storage, ['--script', join(root, 'content', 'demo', 'cake.json')]);
+    nativeCake = native(storage, ['--frames', String(kStartFrames)]);
+  }
+  return {storage, returning: nativeCake};
+}
+
+// A new browser on `profile`, where the cake demo kept `picture`: it shows the
+// returning player's menu as the native game does, with the same privacy
+// acceptance, saved scenes and gallery picture, and its journal is empty once
+// its storage is in IndexedDB.
+async function expectCakeKept(profile, picture) {
+  const {storage, returning} = nativeCakeReturning();
+  const browser = await open(profile);
+  try {
+    await play(browser, {frames: String(kStartFrames)}, 30);
+    expectLike(decodePng(await browser.screenshot()), returning, 'the returning player\'s menu');
+    expect(await pageFile(browser, 'privacypolicy.txt') === nativeFile(storage, 'privacypolicy.txt'),
+      'the privacy acceptance is not kept as the native game keeps it');
+    expect(await pageFile(browser, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'),
+      'the saved scenes differ from the native game\'s');
+    const pictures = (await pagePictures(browser)).map((p) => p[0]);
+    expect(pictures.length === 1 && pictures[0] === picture, `the gallery holds ${pictures}, not ${picture}`);
+    expect((await pageFile(browser, 'ingamegallery.txt') || '').includes(picture), 'the gallery index lost the picture');
+    const journalled = await browser.evaluate(kJournalled);
+    expect(journalled.length === 0, `the journal still holds ${journalled}`);
   } finally {
     await browser.close();
   }
@@ -140,26 +200,66 @@ for (const name of ['popsicle', 'scoop'])
   test(`the ${name} demo plays to its picture`, () => playDemo(name, `demo-${name}`));
 
 test('the cake demo plays to its picture; a reload finds the returning player, the cake and its picture', async () => {
-  const picture = await playDemo('cake', 'demo-cake');
-  const storage = join(work, 'native-cake');
-  native(storage, ['--script', join(root, 'content', 'demo', 'cake.json')]);
-  const returning = native(storage, ['--frames', String(kStartFrames)]);
   // a new browser on the same profile: the page was closed and opened again
-  const browser = await open('demo-cake');
+  await expectCakeKept('demo-cake', await playDemo('cake', 'demo-cake'));
+}, true);
+
+// Ways a page ends before its last writes are in IndexedDB.
+const pageEnds = {
+  'closed': (browser) => browser.send('Target.closeTarget', {targetId: browser.target}),
+  'navigated away': (browser) => browser.goto('about:blank'),
+  // as a browser does to a page out of sight, and then to free its memory
+  'frozen and discarded': async (browser) => {
+    await browser.page('Page.setWebLifecycleState', {state: 'frozen'});
+    await browser.page('Inspector.enable');
+    const crashed = new Promise((resolve) => browser.onEvent('Inspector.targetCrashed', resolve));
+    browser.page('Page.crash').catch(() => {});
+    await crashed;
+  },
+};
+for (const [how, end] of Object.entries(pageEnds))
+  test(`a page ${how} right after its saves keeps them`, async () => {
+    const profile = `kept-${how}`;
+    await expectCakeKept(profile, await playDemo('cake', profile, {holdCopies: true, end}));
+  }, how === 'closed');
+
+test('a picture deleted right before the page is closed stays deleted', async () => {
+  const picture = await playDemo('cake', 'deleted', {end: async (browser) => {
+    await browser.evaluate(kHoldCopies);
+    const name = (await pagePictures(browser))[0][0];
+    await browser.evaluate(`FS.unlink('/storage/screenshot/${name}')`);
+    await browser.send('Target.closeTarget', {targetId: browser.target});
+  }});
+  const browser = await open('deleted');
   try {
     await play(browser, {frames: String(kStartFrames)}, 30);
-    expectLike(decodePng(await browser.screenshot()), returning, 'the returning player\'s menu');
-    expect(await pageFile(browser, 'privacypolicy.txt') === nativeFile(storage, 'privacypolicy.txt'),
-      'the privacy acceptance is not kept as the native game keeps it');
-    expect(await pageFile(browser, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'),
-      'the saved scenes differ from the native game\'s');
     const pictures = (await pagePictures(browser)).map((p) => p[0]);
-    expect(pictures.length === 1 && pictures[0] === picture, `the gallery holds ${pictures}, not ${picture}`);
-    expect((await pageFile(browser, 'ingamegallery.txt') || '').includes(picture), 'the gallery index lost the picture');
+    expect(!pictures.includes(picture), `the deleted ${picture} came back`);
   } finally {
     await browser.close();
   }
-}, true);
+});
+
+test('a write the full journal refuses fails with an error line and leaves the last good file', async () => {
+  const browser = await open('full-journal');
+  try {
+    await play(browser, {frames: String(kStartFrames)}, 30);
+    const kept = await pageFile(browser, 'ptddata.txt');
+    const result = await browser.evaluate(`(() => {
+      const block = 'x'.repeat(1 << 16);
+      try { for (let i = 0; ; ++i) localStorage.setItem('filler-' + i, block); } catch (e) {}
+      FS.writeFile('/storage/.ptddata.txt.1-1.tmp', 'new'.repeat(1 << 18));
+      try { FS.rename('/storage/.ptddata.txt.1-1.tmp', '/storage/ptddata.txt'); return 'renamed'; }
+      catch (e) { return e.errno; }
+    })()`);
+    expect(result === 51, `the write ended as ${result}, not as a full disk (51)`);
+    expect(await pageFile(browser, 'ptddata.txt') === kept, 'the last good ptddata.txt was replaced');
+    expect(browser.console.some((l) => l.includes('ptddata.txt cannot be kept, the journal in localStorage refuses it')),
+      'no error line said why');
+  } finally {
+    await browser.close();
+  }
+});
 
 test('a second tab on the same storage says so and plays nothing', async () => {
   const browser = await open('two-tabs');
