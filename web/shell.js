@@ -56,6 +56,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // the serial of each path's journal entry, so that a copy drops only what it holds
   const entries = new Map();
   let serial = 0;
+  // the time of the last journalled write
+  let stamp = 0;
   let journalling = false;
   // false when the folder could not be loaded: a copy would then empty IndexedDB
   let copies = true;
@@ -104,10 +106,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     return (from, to) => {
       from = PATH.normalize(from);
       to = PATH.normalize(to);
-      if (!journalling || !inStorage(to) || !FS.isFile(FS.lookupPath(from).node.mode)) return rename(from, to);
+      if (!inStorage(to) || !FS.isFile(FS.lookupPath(from).node.mode)) return rename(from, to);
       const pairs = [[to, 'w' + latin1(FS.readFile(from))]];
       if (kept.has(from)) pairs.push([from, 'd']);
       journalled(pairs, () => rename(from, to));
+      // a copy takes only files whose time differs from their copy's: each write has its own
+      stamp = Math.max(Date.now(), stamp + 1);
+      FS.utime(to, stamp, stamp);
       kept.delete(from);
       kept.add(to);
       Module.storageSync();
@@ -116,7 +121,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function journalRemovals(unlink) {
     return (path) => {
       path = PATH.normalize(path);
-      if (!journalling || !kept.has(path)) return unlink(path);
+      if (!kept.has(path)) return unlink(path);
       journalled([[path, 'd']], () => unlink(path));
       kept.delete(path);
       Module.storageSync();
