@@ -5,16 +5,20 @@
 #include <string>
 
 // One GET through fetch. The body is read as it comes and the transfer cut off
-// as soon as it is announced or grows past `maxBytes`; the time-out aborts it.
+// as soon as it is announced or grows past `maxBytes`. The time-outs abort it:
+// the connect one while no answer's headers have come, the total one always.
 // The end goes back through pavrel_http_finish(id, result, status, error, body, size).
 // clang-format off
-EM_JS(void, pavrel_http_get, (uint32_t id, const char* url, double maxBytes, double totalMs), {
+EM_JS(void, pavrel_http_get, (uint32_t id, const char* url, double maxBytes, double connectMs, double totalMs), {
     const address = UTF8ToString(url);
     const abort = new AbortController();
-    let timedOut = false;
-    const timer = setTimeout(function () { timedOut = true; abort.abort(); }, totalMs);
+    let timedOut = '';
+    const stop = function (why) { timedOut = why; abort.abort(); };
+    const timer = setTimeout(stop, totalMs, 'timed out after ' + totalMs + ' ms');
+    const connecting = setTimeout(stop, connectMs, 'no answer within ' + connectMs + ' ms');
     function finish(result, status, error, body) {
         clearTimeout(timer);
+        clearTimeout(connecting);
         const size = body ? body.length : 0;
         const bytes = size ? _malloc(size) : 0;
         if (size) HEAPU8.set(body, bytes);
@@ -23,7 +27,7 @@ EM_JS(void, pavrel_http_get, (uint32_t id, const char* url, double maxBytes, dou
         _free(text);
         if (bytes) _free(bytes);
     }
-    function failure(e) { return timedOut ? 'timed out' : String(e && e.message || e); }
+    function failure(e) { return timedOut || String(e && e.message || e); }
     // the results are HttpResult's: 1 success, 2 connection, 3 protocol, 4 data processing
     (async function () {
         let answer;
@@ -32,6 +36,7 @@ EM_JS(void, pavrel_http_get, (uint32_t id, const char* url, double maxBytes, dou
         } catch (e) {
             return finish(2, 0, failure(e), null);
         }
+        clearTimeout(connecting);
         if (!answer.ok) return finish(3, answer.status, 'HTTP ' + answer.status, null);
         const tooLarge = 'the answer is larger than ' + maxBytes + ' bytes';
         if (Number(answer.headers.get('content-length') || 0) > maxBytes) {
@@ -78,7 +83,7 @@ std::unique_ptr<HttpRequest> WebHttp::Get(const std::string& url, size_t maxByte
     auto state = std::make_shared<HttpRequest::State>();
     const uint32_t id = ++s_nextId;
     s_transfers.emplace(id, state);
-    pavrel_http_get(id, url.c_str(), double(maxBytes), double(m_timeouts.totalMs));
+    pavrel_http_get(id, url.c_str(), double(maxBytes), double(m_timeouts.connectMs), double(m_timeouts.totalMs));
     return std::make_unique<HttpRequest>(std::move(state));
 }
 

@@ -9,8 +9,11 @@ namespace Platform {
 
 // HTTP and HTTPS through the browser's fetch: the page's origin rules, the
 // browser's certificates, no cookies, the same size caps and time-outs (the
-// whole transfer; a browser has no separate connect time-out and follows its
-// own number of redirects). Answers arrive on the main thread between frames.
+// connect one ends a transfer whose answer's headers have not come by then).
+// Redirects are the browser's: fetch follows them itself, to http and https
+// only, up to its own cap of 20, and tells neither their number nor, when asked
+// not to follow, where they lead, so the desktop's cap of 5 cannot be kept.
+// Answers arrive on the main thread between frames.
 class WebHttp final : public Http {
 public:
     explicit WebHttp(HttpTimeouts timeouts = {});
