@@ -3,7 +3,7 @@
 //   node tests/web/run.mjs [--quick]
 // --quick (CI) plays the first start and one demo; without it every case runs.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
@@ -34,9 +34,15 @@ const kMaxOffFraction = 0.006;
 // the feed the game asks for, answered by the loopback server instead
 const kFeedHost = 'feed.sweet-treats.invalid';
 let feedAnswer = null;
+// requests held open, never answered (an answer of null)
+const held = [];
 const server = await servePage(dist, 0, (request, response) => {
   if (!request.url.startsWith('/hostile/')) return false;
   const answer = feedAnswer(request.url.slice('/hostile'.length));
+  if (!answer) {
+    held.push(response);
+    return true;
+  }
   response.writeHead(answer.status, {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/octet-stream'});
   response.end(answer.body);
   return true;
@@ -274,10 +280,183 @@ test('a second tab on the same storage says so and plays nothing', async () => {
     }
     expect(fault.includes('another game is running on the storage folder'), `the second tab said "${fault}"`);
     expect(!(await browser.evaluate('Module.frame', second)), 'the second tab played');
+    const journalled = await browser.evaluate(`(() => {
+      FS.writeFile('/storage/.x.txt.1-1.tmp', 'x');
+      FS.rename('/storage/.x.txt.1-1.tmp', '/storage/x.txt');
+      return ${kJournalled};
+    })()`, second);
+    expect(journalled.length === 0, `the second tab journalled ${journalled}`);
   } finally {
     await browser.close();
   }
 });
+
+// A page script run before the game starts (the content is loaded, the game not yet begun).
+function beforeStart(code) { return `window.Module = {onRuntimeInitialized() { ${code} }};`; }
+// ...that adds a script of `events` to the content as demo/NAME.json
+function withScript(name, events) {
+  const text = JSON.stringify({size: [kWidth, kHeight], events});
+  return beforeStart(`FS.writeFile('/content/demo/${name}.json', ${JSON.stringify(text)});`);
+}
+// the first events of a demo, up to `frame`
+function demoEvents(name, frame) {
+  const script = JSON.parse(readFileSync(join(root, 'content', 'demo', `${name}.json`), 'utf8'));
+  return script.events.filter((e) => e.frame <= frame);
+}
+// `events` as a script file for the native game
+function nativeScript(events) {
+  const file = join(work, `script-${Math.random().toString(36).slice(2)}.json`);
+  writeFileSync(file, JSON.stringify({size: [kWidth, kHeight], events}));
+  return file;
+}
+// a script's position (origin bottom left, y up) on the page (origin top left)
+const onPage = ([x, y]) => [x, kHeight - y];
+const settle = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+function within(promise, seconds, what) {
+  return Promise.race([promise, settle(seconds * 1000).then(() => { throw new Error(`no ${what} within ${seconds} s`); })]);
+}
+
+// Two fingers through the browser's touch events: the first drags the scoop
+// to B, the second presses on it there and moves to C, then the first moves on
+// to D, both held. The scoop must lie where the native game's pointer 0 left
+// it, the second pointer taking nothing.
+test('a second finger never takes the scoop the first one drags', async () => {
+  const enter = demoEvents('scoop', 128);
+  const [a, b, c, d] = [[460, 122.5], [300, 500], [100, 700], [200, 350]];
+  const steps = (from, to, n = 20) => Array.from({length: n}, (_, k) =>
+    [from[0] + (to[0] - from[0]) * (k + 1) / n, from[1] + (to[1] - from[1]) * (k + 1) / n]);
+  const drags = [];
+  let frame = 169;
+  const drag = (pointer, from, to) => {
+    drags.push({frame: frame++, down: from, pointer});
+    for (const at of steps(from, to)) drags.push({frame: frame++, move: at, pointer});
+  };
+  drag(0, a, b);
+  drag(1, b, c);
+  for (const at of steps(b, d)) drags.push({frame: frame++, move: at, pointer: 0});
+  const expected = native(join(work, 'native-fingers'),
+    ['--frames', String(frame + 30), '--script', nativeScript([...enter, ...drags])]);
+
+  const browser = await open('fingers');
+  try {
+    await browser.page('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: withScript('fingers', enter)});
+    await browser.goto(pageUrl({script: 'demo/fingers.json'}));
+    await browser.waitFor('window.Module && Module.frame >= 169', 30);
+    const fingers = [];
+    const touch = async (type) => {
+      await browser.page('Input.dispatchTouchEvent', {type, touchPoints: fingers.filter(Boolean).map(
+        ({id, at}) => ({x: onPage(at)[0], y: onPage(at)[1], id, radiusX: 1, radiusY: 1, force: 1}))});
+      await settle(20);
+    };
+    const press = async (id, at) => { fingers[id] = {id, at}; await touch('touchStart'); };
+    const move = async (id, from, to) => {
+      for (const at of steps(from, to)) { fingers[id].at = at; await touch('touchMove'); }
+    };
+    await press(0, a);
+    await move(0, a, b);
+    await press(1, b);
+    await move(1, b, c);
+    await move(0, b, d);
+    await settle(500);
+    expectLike(decodePng(await browser.screenshot()), expected, 'the scoop held by the first finger');
+    fingers.length = 0;
+    await touch('touchEnd');
+  } finally {
+    await browser.close();
+  }
+});
+
+// The popsicle demo with its camera saving to the player's photos: the picture
+// arrives as a download, a PNG of the game's area, and the gallery stays empty.
+test('a picture saved to the player\'s photos arrives as a PNG download', async () => {
+  const downloads = mkdtempSync(join(work, 'downloads-'));
+  const browser = await open('photos');
+  try {
+    await browser.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
+    const downloaded = new Promise((resolve) =>
+      browser.onEvent('Browser.downloadProgress', (p) => p.state === 'completed' && resolve()));
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: beforeStart(`
+      const path = '/content/scenes/popsicle.json';
+      const scene = JSON.parse(FS.readFile(path, {encoding: 'utf8'}));
+      const toPhotos = (node) => {
+        if (!node || typeof node !== 'object') return;
+        if (node.type === 'PtdScreenCapture') node.m_saveToPhoneGallery = true;
+        Object.values(node).forEach(toPhotos);
+      };
+      toPhotos(scene);
+      FS.writeFile(path, JSON.stringify(scene));`)});
+    await play(browser, {script: 'demo/popsicle.json', frames: String(demoFrames('popsicle'))}, 120);
+    await within(downloaded, 10, 'download');
+    const files = readdirSync(downloads);
+    expect(files.length === 1 && files[0].endsWith('.png'), `the downloads are ${files}`);
+    const picture = decodePng(readFileSync(join(downloads, files[0])));
+    expect(picture.width === kWidth && picture.height === kHeight, `the download is ${picture.width}x${picture.height}`);
+    expect((await pagePictures(browser)).length === 0, 'the picture went to the gallery too');
+  } finally {
+    await browser.close();
+  }
+});
+
+// The first start's privacy policy link asks the grown-up gate; the gate's
+// question and buttons are the native game's at the same seed and frame.
+const kPrivacyLink = [270, 480];
+const kGateFrame = 100;
+function nativeGate() {
+  const events = [{frame: 70, down: kPrivacyLink}, {frame: 72, up: kPrivacyLink}];
+  const storage = join(work, 'native-gate');
+  const dump = join(work, 'gate.json');
+  native(storage, ['--frames', String(kGateFrame), '--script', nativeScript(events), '--dump', dump]);
+  const nodes = JSON.parse(readFileSync(dump, 'utf8')).nodes;
+  const words = ['two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+  const question = nodes.find((n) => n.path === 'GrownUpGate/Panel/Question').text.text;
+  const [x, y] = question.match(/what is (\w+) plus (\w+)/).slice(1).map((w) => words.indexOf(w) + 2);
+  const answers = nodes.filter((n) => /^GrownUpGate\/Panel\/Answer\d\/Label$/.test(n.path))
+    .map((n) => ({at: n.rect.position.slice(0, 2), right: Number(n.text.text) === x + y}));
+  return {events, right: answers.find((a) => a.right).at, wrong: answers.find((a) => !a.right).at};
+}
+
+const gateAnswers = {
+  'the right answer opens the privacy policy in a new tab': 'right',
+  'a wrong answer opens no tab': 'wrong',
+  'the gate left unanswered opens no tab': null,
+};
+for (const [name, answer] of Object.entries(gateAnswers)) {
+  test(`the grown-up gate: ${name}`, async () => {
+    const gate = nativeGate();
+    const browser = await open(`gate-${answer}`);
+    try {
+      const opened = [];
+      await browser.send('Target.setDiscoverTargets', {discover: true});
+      const seen = ({targetInfo}) => targetInfo.targetId !== browser.target && targetInfo.type === 'page' &&
+        opened.push(targetInfo.url);
+      browser.onEvent('Target.targetCreated', seen);
+      browser.onEvent('Target.targetInfoChanged', seen);
+      await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: withScript('gate', gate.events)});
+      await browser.goto(pageUrl({script: 'demo/gate.json', lang: 'en'}));
+      await browser.waitFor(`window.Module && Module.frame >= ${kGateFrame}`, 30);
+      expect(opened.length === 0, `a tab opened before the gate was answered: ${opened}`);
+      if (answer) {
+        const [x, y] = onPage(gate[answer]);
+        for (const type of ['mousePressed', 'mouseReleased'])
+          await browser.page('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
+      }
+      const address = 'https://sweet-treats.invalid/privacy';
+      if (answer === 'right') {
+        // the page goes out of sight behind the new tab, and pauses
+        for (const until = Date.now() + 10000; !opened.includes(address) && Date.now() < until;) await settle(50);
+        expect(opened.includes(address), `the tabs opened are ${opened}, not ${address}`);
+      } else {
+        if (answer) await browser.waitForLog((l) => l.includes('the grown-up gate was answered wrongly'), 10);
+        await browser.waitFor(`Module.frame >= ${kGateFrame + 60}`, 30);
+        await settle(500);
+        expect(opened.length === 0, `tabs opened: ${opened}`);
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+}
 
 // Each answers the feed's requests (path → {status, body}); "@" in a feed is the loopback server.
 const hostileFeeds = {
@@ -290,19 +469,25 @@ const hostileFeeds = {
     ? {status: 200, body: '{"banners":[{"img":"@/hostile/icons/x.png","url":""}],"popups":[]}'}
     : {status: 200, body: 'GIF89a not a png'},
 };
+// A browser whose requests to the feed's host the loopback server answers with `answer`.
+async function openWithFeed(profile, answer) {
+  feedAnswer = (path) => {
+    const a = answer(path);
+    return a && {...a, body: a.body.replaceAll('@', origin)};
+  };
+  const browser = await open(profile);
+  await browser.page('Fetch.enable', {patterns: [{urlPattern: `*${kFeedHost}*`}]});
+  browser.onEvent('Fetch.requestPaused', ({requestId, request}) => {
+    const path = new URL(request.url).pathname;
+    browser.page('Fetch.continueRequest', {requestId, url: `${origin}/hostile${path}`}).catch(() => {});
+  });
+  return browser;
+}
+
 for (const [name, answer] of Object.entries(hostileFeeds)) {
   test(`a hostile feed (${name}) changes nothing`, async () => {
-    feedAnswer = (path) => {
-      const a = answer(path);
-      return {...a, body: a.body.replaceAll('@', origin)};
-    };
-    const browser = await open(`hostile-${name}`);
+    const browser = await openWithFeed(`hostile-${name}`, answer);
     try {
-      await browser.page('Fetch.enable', {patterns: [{urlPattern: `*${kFeedHost}*`}]});
-      browser.onEvent('Fetch.requestPaused', ({requestId, request}) => {
-        const path = new URL(request.url).pathname;
-        browser.page('Fetch.continueRequest', {requestId, url: `${origin}/hostile${path}`}).catch(() => {});
-      });
       await play(browser, {frames: String(kStartFrames)}, 30);
       await browser.waitForLog((l) => /Load Failed|is not readable|is refused/.test(l), 10);
       await browser.evaluate('Module.storageIdle()');
@@ -322,6 +507,19 @@ for (const [name, answer] of Object.entries(hostileFeeds)) {
   });
 }
 
+// The feed's host takes the request and never answers: the connect time-out
+// (10 s, well before the whole transfer's 30 s) ends it as a connection error.
+test('a feed whose host never answers ends at the connect time-out', async () => {
+  const browser = await openWithFeed('silent-feed', () => null);
+  try {
+    // playing on: the transfer's end is taken in a frame
+    await browser.goto(pageUrl({}));
+    await browser.waitForLog((l) => l.includes('Load Failed no answer within 10000 ms -- ConnectionError'), 20);
+  } finally {
+    await browser.close();
+  }
+});
+
 let passed = 0;
 let failed = 0;
 for (const c of cases) {
@@ -335,6 +533,7 @@ for (const c of cases) {
     console.log(`not ok - ${c.name}: ${error.message}`);
   }
 }
+held.forEach((response) => response.destroy());
 server.close();
 rmSync(work, {recursive: true, force: true});
 console.log(`${passed} passed, ${failed} failed`);
