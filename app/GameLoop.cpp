@@ -84,7 +84,13 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // side, and the engine is not touched here until the scene is in.
     // A headless run that asks for no picture may never draw: pictures wait until they are.
     if (options.headless && options.screenshot.empty()) engine.GetResources().SetDecodeAhead(false);
-    auto loading = std::async(std::launch::async, loadFirstScene);
+    // A run that ends with a screenshot reads a whole frame back: the memory it
+    // is read into is made there too, rather than by the frame waiting for it.
+    std::vector<uint8_t> frameBuffer;
+    auto loading = std::async(std::launch::async, [&, shot = !options.screenshot.empty() || fallback] {
+        if (shot) frameBuffer.resize(size_t(options.size.x) * size_t(options.size.y) * 4);
+        return loadFirstScene();
+    });
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
     if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
@@ -125,6 +131,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     if (renderer) engine.SetRenderer(&stats);
     Platform::IFrameSource& frameSource = window ? static_cast<Platform::IFrameSource&>(*window) : *offscreen;
     Platform::ScreenCapture capture(engine, frameSource);
+    if (!frameBuffer.empty()) capture.AddSpare(std::move(frameBuffer));
     // Sound into a file or nowhere is there from the first frame. The sound device
     // opens on a thread of its own once the first frame is up (opening it keeps
     // a core busy for tens of milliseconds), and the sound starts when it is there.
@@ -139,8 +146,9 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
                                   : 0;
         frames = std::max(kDefaultHeadlessFrames, scripted);
     }
-    std::optional<bool> written;
-    auto shoot = [&] { capture.CaptureNow(screenshot, [&](bool ok) { written = ok; }); };
+    // the screenshot is written while the game saves and ends
+    std::future<bool> written;
+    auto shoot = [&] { written = capture.CaptureNow(screenshot); };
 
     double last = Seconds();
     bool shot = false;
@@ -216,7 +224,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     end.Keep(std::move(offscreen));
 
     if (screenshot.empty()) return 0;
-    if (!written.value_or(false)) {
+    if (!written.valid() || !written.get()) {
         Platform::Log::Error("the screenshot could not be written to " + screenshot.string());
         return 1;
     }

@@ -4,13 +4,21 @@
 
 #include "platform/Engine.h"
 #include "platform/formats/Png.h"
+#include "platform/jobs/RunAside.h"
 #include "platform/storage/Storage.h"
 #include "platform/support/Log.h"
 
 namespace Platform {
 namespace {
 ScreenCapture* g_current = nullptr;
+
+// Whole and atomically; `durable`: flushed to the device before it counts as written.
+bool WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& png, bool durable) {
+    Storage folder(file.parent_path().empty() ? "." : file.parent_path());
+    folder.SetDurable(durable);
+    return folder.WriteBytes(file.filename().string(), png.data(), png.size());
 }
+}  // namespace
 
 void FrameRowToRgb(const FramePixels& frame, int y, uint8_t* rgb) {
     const size_t w = size_t(frame.width), h = size_t(frame.height);
@@ -83,11 +91,19 @@ void ScreenCapture::CaptureToFile(std::filesystem::path file, FileDone done) {
 
 void ScreenCapture::CaptureFrame(FrameDone done) { Add({{}, {}, {}, std::move(done)}); }
 
-void ScreenCapture::CaptureNow(std::filesystem::path file, FileDone done) {
+std::future<bool> ScreenCapture::CaptureNow(std::filesystem::path file) {
     ReadRequested();
-    std::vector<Request> now;
-    now.push_back({std::move(file), {}, std::move(done), {}});
-    Read(std::move(now), &IFrameSource::ReadWholeFrame);
+    FramePixels frame;
+    if (!ReadInto(frame, &IFrameSource::ReadWholeFrame)) {
+        m_spare.push_back(std::move(frame.pixels));
+        std::promise<bool> failed;
+        failed.set_value(false);
+        return failed.get_future();
+    }
+    return RunAside([frame = std::move(frame), file = std::move(file)] {
+        const std::vector<uint8_t> png = EncodeFramePng(frame);
+        return !png.empty() && WriteFile(file, png, false);
+    });
 }
 
 void ScreenCapture::Add(Request request) {
@@ -110,11 +126,10 @@ void ScreenCapture::ReadRequested() {
     if (m_requests.empty()) return;
     std::vector<Request> requests;
     requests.swap(m_requests);
-    Read(std::move(requests), &IFrameSource::ReadFrame);
+    Read(std::move(requests));
 }
 
-void ScreenCapture::Read(std::vector<Request> requests, bool (IFrameSource::*readFrame)(FramePixels&)) {
-    FramePixels frame;
+bool ScreenCapture::ReadInto(FramePixels& frame, bool (IFrameSource::*readFrame)(FramePixels&)) {
     if (!m_spare.empty()) {
         frame.pixels = std::move(m_spare.back());
         m_spare.pop_back();
@@ -122,6 +137,12 @@ void ScreenCapture::Read(std::vector<Request> requests, bool (IFrameSource::*rea
     m_engine.DrawForReadBack();
     const bool read = (m_source.*readFrame)(frame);
     if (!read) Log::Error("screen capture: the frame could not be read back");
+    return read;
+}
+
+void ScreenCapture::Read(std::vector<Request> requests) {
+    FramePixels frame;
+    const bool read = ReadInto(frame, &IFrameSource::ReadFrame);
     // frames are handed over at once, from the buffer itself
     std::erase_if(requests, [&](Request& r) {
         if (!r.frame) return false;
@@ -138,11 +159,7 @@ void ScreenCapture::Read(std::vector<Request> requests, bool (IFrameSource::*rea
         if (read) png = EncodeFramePng(frame);
         std::vector<bool> written(requests.size(), false);
         for (size_t i = 0; i < requests.size(); ++i)
-            if (!png.empty() && !requests[i].file.empty()) {
-                const std::filesystem::path& f = requests[i].file;
-                written[i] = Storage(f.parent_path().empty() ? "." : f.parent_path())
-                                 .WriteBytes(f.filename().string(), png.data(), png.size());
-            }
+            if (!png.empty() && !requests[i].file.empty()) written[i] = WriteFile(requests[i].file, png, true);
         // The completion runs on the main thread while this service lives (see ~ScreenCapture).
         return [this, png = std::move(png), written = std::move(written), requests = std::move(requests),
                 buffer = std::move(frame.pixels)]() mutable {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,14 @@ public:
     void CaptureFrame(FrameDone done);
     // Reads the whole frame that was drawn last at once, bars included (it must
     // not have been presented yet); captures asked for before it are served first.
-    void CaptureNow(std::filesystem::path file, FileDone done = {});
+    // The file is encoded and written beside the main thread, whole and atomically
+    // but not flushed to the device (a picture for tools, which a quitting game
+    // should not wait on), while the game goes on with its own work: the future
+    // tells whether it was written, and outlives this service.
+    std::future<bool> CaptureNow(std::filesystem::path file);
+    // A buffer for a frame, made ahead (off the main thread): the next readback
+    // writes into memory that is already there rather than growing its own.
+    void AddSpare(std::vector<uint8_t> buffer) { m_spare.push_back(std::move(buffer)); }
     // Blocks until every capture has been encoded and runs the completions (before quitting).
     void Finish();
     // Captures asked for and not yet completed.
@@ -76,8 +84,10 @@ private:
     };
     void Add(Request request);
     void ReadRequested();
-    // One readback through `read` serves all of `requests`.
-    void Read(std::vector<Request> requests, bool (IFrameSource::*readFrame)(FramePixels&));
+    // The frame drawn last through `read`, into a spare buffer; false (with an error line) when it cannot be read.
+    bool ReadInto(FramePixels& frame, bool (IFrameSource::*readFrame)(FramePixels&));
+    // One readback serves all of `requests`.
+    void Read(std::vector<Request> requests);
     void PollCompleted();
     void WatchEndOfFrame(void (ScreenCapture::*step)());
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "platform/formats/Base64.h"
@@ -172,10 +173,28 @@ TEST_F(FakeCaptures, AnUnwritableFileIsReportedAndNothingCrashes) {
     ScreenCapture capture(*m_engine, source);
     // a file where the folder should be
     std::ofstream(m_storage.Path() / "blocker") << "x";
-    bool written = true;
-    capture.CaptureNow(m_storage.Path() / "blocker" / "shot.png", [&](bool ok) { written = ok; });
-    capture.Finish();
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(capture.CaptureNow(m_storage.Path() / "blocker" / "shot.png").get());
+}
+
+TEST_F(FakeCaptures, AFrameWrittenNowComesAfterTheCapturesAskedForBeforeItAndOutlivesTheService) {
+    StartEngine();
+    FakeSource source;
+    const auto file = m_storage.Path() / "now" / "shot.png";
+    std::future<bool> written;
+    std::vector<uint8_t> earlier;
+    {
+        ScreenCapture capture(*m_engine, source);
+        capture.CapturePng([&](std::vector<uint8_t> png) { earlier = std::move(png); });
+        written = capture.CaptureNow(file);
+        EXPECT_EQ(source.reads, 2) << "the capture asked for first has its own readback";
+        capture.Finish();
+        EXPECT_FALSE(earlier.empty());
+    }
+    ASSERT_TRUE(written.get());
+    const auto bytes = ReadFileBytes(file);
+    ASSERT_TRUE(bytes) << file;
+    EXPECT_TRUE(Testing::ReadsStrictly(*bytes));
+    EXPECT_EQ(*bytes, earlier) << "the same frame, encoded alike";
 }
 
 TEST_F(FakeCaptures, ServiceGoneBeforeItsCaptureCompletesIsHarmless) {
