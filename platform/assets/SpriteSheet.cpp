@@ -1,6 +1,7 @@
 #include "platform/assets/SpriteSheet.h"
 
 #include <atomic>
+#include <utility>
 
 #include "platform/formats/Png.h"
 #include "platform/formats/PngReader.h"
@@ -52,10 +53,10 @@ std::unique_ptr<PngReader> SpriteSheet::OpenFile(std::vector<uint8_t>& bytes, st
     return reader;
 }
 
-void SpriteSheet::Release() {
-    if (file.empty()) return;
-    std::vector<uint8_t>().swap(pixels);
+std::vector<uint8_t> SpriteSheet::Release() {
+    if (file.empty()) return {};
     released = true;
+    return std::exchange(pixels, {});
 }
 
 }  // namespace Platform

@@ -33,8 +33,10 @@ struct SpriteSheet {
     // reads from `bytes`); none (with `error`) when it cannot be read, is no
     // picture or is not the size an atlas names.
     std::unique_ptr<PngReader> OpenFile(std::vector<uint8_t>& bytes, std::string* error) const;
-    // Frees the pixels of a sheet that can be read again from its file.
-    void Release();
+    // Drops the pixels of a sheet that can be read again from its file and hands
+    // them back (nothing for pixels made at run time), so that the caller chooses
+    // where their memory is given back.
+    std::vector<uint8_t> Release();
     static uint64_t NextSerial();
 };
 

@@ -13,7 +13,12 @@ template <class Work>
 std::future<std::invoke_result_t<Work>> RunAside(Work&& work) {
     if (JobThreads() > 1) return std::async(std::launch::async, std::forward<Work>(work));
     std::promise<std::invoke_result_t<Work>> done;
-    done.set_value(work());
+    if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+        work();
+        done.set_value();
+    } else {
+        done.set_value(work());
+    }
     return done.get_future();
 }
 

@@ -1,9 +1,11 @@
 #include "platform/render/TextureCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/formats/PngReader.h"
+#include "platform/jobs/RunAside.h"
 #include "platform/render/BlendModes.h"
 #include "platform/support/Log.h"
 
@@ -101,13 +103,21 @@ SDL_Texture* TextureCache::Upload(const Sprite& sprite) {
         t = MakePremultipliedTexture(m_renderer, sheet.width, sheet.height, premultiplied);
     }
     // The GPU holds the pixels now (or never will): the file gives them again if need be.
-    sheet.Release();
+    FreeAside(sheet.Release());
     if (!t) {
         Log::Error("sprite \"" + sprite.name + "\" cannot become a texture: " + SDL_GetError());
         return nullptr;
     }
     ++m_uploads;
     return t;
+}
+
+void TextureCache::FreeAside(std::vector<uint8_t> pixels) {
+    if (pixels.capacity() == 0) return;
+    std::erase_if(m_freeing, [](const std::future<void>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    m_freeing.push_back(RunAside([gone = std::move(pixels)]() mutable { std::vector<uint8_t>().swap(gone); }));
 }
 
 bool TextureCache::Stream(PngReader& reader, SDL_Texture* texture, std::string& error) {

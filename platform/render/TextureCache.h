@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,9 +41,15 @@ private:
     SDL_Texture* Upload(const Sprite& sprite);
     // Decodes the rows left into the texture, a band at a time; false (with `error`) on a damaged picture.
     static bool Stream(PngReader& reader, SDL_Texture* texture, std::string& error);
+    // Gives the memory of a sheet's uploaded pixels back beside the drawing
+    // thread: unmapping a page's worth is a good part of a millisecond that the
+    // frame waiting for its picture need not spend.
+    void FreeAside(std::vector<uint8_t> pixels);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<const SpriteSheet*, Entry> m_entries;
+    // pixels being freed; a cache that goes waits for them
+    std::vector<std::future<void>> m_freeing;
     unsigned m_uploads = 0;
 };
 
