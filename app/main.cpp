@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ int Play(const App::Options& options, const std::string& language, const Platfor
     eo.storageDir = storage;
     const Platform::PixelRect area = App::GameArea(options.size);
     eo.screenSize = {float(area.w), float(area.h)};
-    Platform::Engine engine(eo);
+    auto kept = std::make_unique<Platform::Engine>(eo);
+    Platform::Engine& engine = *kept;
     // Web requests (the cross-promotion feed) for the whole run, before the first
     // scene starts the systems that make them.
     auto http = App::OpenHttp(engine);
@@ -58,8 +60,11 @@ int Play(const App::Options& options, const std::string& language, const Platfor
     };
     const int code = App::RunGame(engine, options, loadFirstScene, end);
     // A transfer still under way (a name lookup cannot be cut short) goes with
-    // the process: its answer has nowhere to go now.
+    // the process: its answer has nowhere to go now. So do the scenes, whose
+    // behaviours write nothing as they go: taking them apart node by node would
+    // only keep the player waiting.
     end.Keep(std::move(http));
+    end.Keep(std::move(kept));
     if (code == App::kFirstSceneFailed) return Fail("the first scene could not be loaded");
 
     if (!options.dump.empty()) {
