@@ -37,6 +37,11 @@ void PtdComponentActive::BroadcastEvent(const BaseSenderEv& ev) {
     m_gameController->BroadcastEvent(*owner, ev);
 }
 
+void PtdComponentActive::AddDeliveryReads(std::vector<const void*>& out) const {
+    out.push_back(&m_activateEvs);
+    for (const ActivatorEv& activator : m_activateEvs) out.push_back(&activator);
+}
+
 std::string PtdComponentActive::ActiveKey() const { return SaveKeys::IsActive + ComponentId(); }
 
 }  // namespace Pavrel::Pretend

@@ -31,6 +31,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // Sendable events only, through the game controller.
     void BroadcastEvent(const BaseSenderEv& ev) final;
+    // The activation records; overrides add their own after calling this one.
+    void AddDeliveryReads(std::vector<const void*>& out) const override;
 
     // the component starts switched off
     bool m_isInactive = false;

@@ -145,6 +145,7 @@ void PtdGameController::BroadcastEvent(PtdObject& senderOwner, const BaseSenderE
     }
     ++m_deliveryDepth;
     for (size_t i = 0; i < m_objects.size(); ++i) {
+        Prefetch(i);
         PtdObject* receiver = m_objects[i].Get();
         if (!receiver) continue;
         const EventScope scope = receiver == &senderOwner      ? EventScope::Internal
@@ -153,6 +154,20 @@ void PtdGameController::BroadcastEvent(PtdObject& senderOwner, const BaseSenderE
         receiver->OnReceiveEvent(ev, scope);
     }
     if (--m_deliveryDepth == 0) m_chainCut = false;
+}
+
+// Each object's components and records lie apart on the heap, and a pass over a
+// few thousand objects reads them from beyond the core's own cache: asked for a
+// few objects ahead, they arrive while the objects before are served, so that
+// the pass costs about the same per object at any size.
+void PtdGameController::Prefetch(size_t i) const {
+    constexpr size_t kOwnAhead = 12, kListsAhead = 8, kDeliveryAhead = 4;
+    if (i + kOwnAhead < m_objects.size())
+        if (const PtdObject* obj = m_objects[i + kOwnAhead].Get()) obj->PrefetchOwn();
+    if (i + kListsAhead < m_objects.size())
+        if (const PtdObject* obj = m_objects[i + kListsAhead].Get()) obj->PrefetchLists();
+    if (i + kDeliveryAhead < m_objects.size())
+        if (const PtdObject* obj = m_objects[i + kDeliveryAhead].Get()) obj->PrefetchDelivery();
 }
 
 // The load is only requested (it happens at the end of the frame), so asking for

@@ -95,6 +95,8 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
+    // Asks for the data of the objects a few places after the i-th.
+    void Prefetch(size_t i) const;
     void InitObjects(Core::ISceneStarter& sceneStarter);
     void StartGame();
     void Load();

@@ -76,6 +76,11 @@ void PtdObject::InitObject(Core::ISceneStarter& sceneStarter, IGameController& c
         controller.RetainComponent(*comp);
         if (auto* active = dynamic_cast<IActiveComponent*>(comp)) m_activeComps.Add(active);
     }
+    m_deliveryReads.clear();
+    for (IActiveComponent* active : m_activeComps) {
+        m_deliveryReads.push_back(active);
+        active->AddDeliveryReads(m_deliveryReads);
+    }
 }
 
 void PtdObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
@@ -120,6 +125,21 @@ void PtdObject::UpdateObject(float dt) {
     for (size_t i = 0; i < m_updateableComps.Size(); ++i) m_updateableComps[i]->UpdateComponent(dt);
     m_tweener.Update(dt);
     if (m_gestures) m_gestures->UpdateHandler(dt);
+}
+
+void PtdObject::PrefetchOwn() const {
+    __builtin_prefetch(&m_parent);
+    __builtin_prefetch(&m_tweener);
+}
+
+void PtdObject::PrefetchLists() const {
+    if (m_activeComps.Empty()) return;
+    __builtin_prefetch(m_deliveryReads.data());
+    __builtin_prefetch(&m_activeComps[0]);
+}
+
+void PtdObject::PrefetchDelivery() const {
+    for (const void* address : m_deliveryReads) __builtin_prefetch(address);
 }
 
 void PtdObject::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

@@ -64,6 +64,13 @@ public:
     bool IsSibling(const PtdObject& other) const;
     // Bookkeeping only: the rect does not move.
     void SetParent(PtdObject* parent) { m_parent = parent; }
+    // A delivery to many objects asks for what it will read of the objects a few
+    // places ahead, in three steps, each reading what the one before brought in:
+    // this object's own lines, then its lists, then the components and records
+    // the lists name.
+    void PrefetchOwn() const;
+    void PrefetchLists() const;
+    void PrefetchDelivery() const;
     // Creates the object's one gesture handler on its rect, when there is none.
     void InitGestureHandler();
 
@@ -95,14 +102,18 @@ private:
     void SetupChildren(Platform::Node& node);
     void RestoreParent();
 
-    std::string m_objectId;
+    // What a delivery and a frame read of the object itself comes first, together,
+    // where PrefetchOwn asks for it.
     Platform::Ref<PtdObject> m_parent;
-    Generic::CComponentable<IComponent*> m_componentSystem{false};
-    Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
-    std::unique_ptr<UI::CGestureHandler> m_gestures;
-    std::shared_ptr<SaveObjectData> m_objectData;
-    OrderedSet<IUpdateableComponent*> m_updateableComps;
     OrderedSet<IActiveComponent*> m_activeComps;
+    OrderedSet<IUpdateableComponent*> m_updateableComps;
+    std::unique_ptr<UI::CGestureHandler> m_gestures;
+    // the active components and their records (AddDeliveryReads), gathered once at InitObject
+    std::vector<const void*> m_deliveryReads;
+    Tween::CTweenChainer m_tweener{Tween::TweenerType::Simultaneous};
+    std::string m_objectId;
+    Generic::CComponentable<IComponent*> m_componentSystem{false};
+    std::shared_ptr<SaveObjectData> m_objectData;
     IGameController* m_gameController = nullptr;
 };
 

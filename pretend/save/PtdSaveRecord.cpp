@@ -19,4 +19,9 @@ bool PtdSaveRecord::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return true;
 }
 
+void PtdSaveRecord::AddDeliveryReads(std::vector<const void*>& out) const {
+    PtdComponentActive::AddDeliveryReads(out);
+    if (m_shouldSaveEvs) out.push_back(m_shouldSaveEvs.get());
+}
+
 }  // namespace Pavrel::Pretend

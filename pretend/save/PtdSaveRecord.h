@@ -17,6 +17,7 @@ public:
     // The base step, then the engine's persister registry.
     void InitComponent(Core::ISceneStarter& sceneStarter, IGameController& gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void AddDeliveryReads(std::vector<const void*>& out) const override;
 
     // none: the component never saves
     std::shared_ptr<BaseReceiverEv> m_shouldSaveEvs;
