@@ -229,41 +229,63 @@ for (const [how, end] of Object.entries(pageEnds))
     await expectCakeKept(profile, await playDemo('cake', profile, {holdCopies: true, end}));
   }, how === 'closed');
 
-test('a picture deleted right before the page is closed stays deleted', async () => {
-  const picture = await playDemo('cake', 'deleted', {end: async (browser) => {
-    await browser.evaluate(kHoldCopies);
-    const name = (await pagePictures(browser))[0][0];
-    await browser.evaluate(`FS.unlink('/storage/screenshot/${name}')`);
-    await browser.send('Target.closeTarget', {targetId: browser.target});
-  }});
+// The gallery demo deletes the cake's picture; the page is closed before any
+// copy into IndexedDB has finished. The next start finds it gone, from the
+// folder and from the gallery's index.
+test('a picture deleted in the gallery right before the page is closed stays deleted', async () => {
+  const picture = await playDemo('cake', 'deleted');
   const browser = await open('deleted');
   try {
-    await play(browser, {frames: String(kStartFrames)}, 30);
-    const pictures = (await pagePictures(browser)).map((p) => p[0]);
-    expect(!pictures.includes(picture), `the deleted ${picture} came back`);
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: kHoldCopiesFromFrame10});
+    await play(browser, {script: 'demo/gallery.json', frames: String(demoFrames('gallery'))}, 60, false);
+    expect(await browser.evaluate('window.copiesHeld === true'), 'IndexedDB was not held');
+    expect((await pagePictures(browser)).length === 0, 'the gallery demo deleted nothing');
+    await browser.send('Target.closeTarget', {targetId: browser.target});
   } finally {
     await browser.close();
   }
+  const reopened = await open('deleted');
+  try {
+    await play(reopened, {frames: String(kStartFrames)}, 30);
+    const pictures = (await pagePictures(reopened)).map((p) => p[0]);
+    expect(!pictures.includes(picture), `the deleted ${picture} came back`);
+    expect(!(await pageFile(reopened, 'ingamegallery.txt') || '').includes(picture), 'the gallery index lists it again');
+  } finally {
+    await reopened.close();
+  }
 });
 
-test('a write the full journal refuses fails with an error line and leaves the last good file', async () => {
+// localStorage filled from the tenth frame on, once the first start is written:
+// every save of the cake demo fails with an error line, and the first start's
+// files stay, in the page and on the next start.
+test('saves the full journal refuses fail with an error line and leave the last good files', async () => {
+  const fill = `const fill = setInterval(() => {
+    if (!(window.Module && Module.frame >= 10)) return;
+    clearInterval(fill);
+    for (let size = 1 << 20; size >= 1; size >>= 1)
+      try { for (let i = 0; ; ++i) localStorage.setItem('filler-' + size + '-' + i, 'x'.repeat(size)); } catch (e) {}
+  }, 5);`;
+  const storage = join(work, 'native-first');
+  nativeFirstStart();
   const browser = await open('full-journal');
   try {
-    await play(browser, {frames: String(kStartFrames)}, 30);
-    const kept = await pageFile(browser, 'ptddata.txt');
-    const result = await browser.evaluate(`(() => {
-      const block = 'x'.repeat(1 << 16);
-      try { for (let i = 0; ; ++i) localStorage.setItem('filler-' + i, block); } catch (e) {}
-      FS.writeFile('/storage/.ptddata.txt.1-1.tmp', 'new'.repeat(1 << 18));
-      try { FS.rename('/storage/.ptddata.txt.1-1.tmp', '/storage/ptddata.txt'); return 'renamed'; }
-      catch (e) { return e.errno; }
-    })()`);
-    expect(result === 51, `the write ended as ${result}, not as a full disk (51)`);
-    expect(await pageFile(browser, 'ptddata.txt') === kept, 'the last good ptddata.txt was replaced');
-    expect(browser.console.some((l) => l.includes('ptddata.txt cannot be kept, the journal in localStorage refuses it')),
-      'no error line said why');
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: fill});
+    await play(browser, {script: 'demo/cake.json', frames: String(demoFrames('cake'))}, 120);
+    expect(browser.console.some((l) => /cannot write \/storage\/ptddata.txt \(rename\): No space left on device/.test(l)) &&
+      browser.console.some((l) => l.includes('ptddata.txt cannot be kept, the journal in localStorage refuses it')),
+      'no error line said why the saves failed');
+    expect(await pageFile(browser, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'), 'the last good ptddata.txt was replaced');
+    expect((await pagePictures(browser)).length === 0, 'a picture was kept');
   } finally {
     await browser.close();
+  }
+  const reopened = await open('full-journal');
+  try {
+    await play(reopened, {frames: String(kStartFrames)}, 30);
+    expect(await pageFile(reopened, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'),
+      'the next start does not find the last good ptddata.txt');
+  } finally {
+    await reopened.close();
   }
 });
 
