@@ -94,6 +94,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         w->m_keepsFrame = PresentKeepsFrame(driver);
     }
     w->UpdateSizes(nullptr);
+    // The frame buffer starts opaque black, as any program's first clear makes it.
+    // A first frame that covers the whole output draws no clear of its own, and
+    // the driver would then read memory nothing has written yet: Mesa's software
+    // rasteriser faults each such page in twice, from all of its threads at once
+    // (some 15 ms at 540 x 960).
+    SDL_SetRenderDrawColor(w->m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w->m_renderer);
     return w;
 }
 
