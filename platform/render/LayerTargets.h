@@ -9,26 +9,33 @@ namespace Platform {
 // Screen-sized render targets for alpha groups and masks, taken and given back
 // in nesting order and kept from frame to frame. Beside them, the layers kept
 // for fading groups whose content is unchanged, so that a fade blends the
-// layer down again rather than drawing the group into it: at most kMaxKept
-// (each the output's size, 8.3 MB at 1080x1920), freed when their group is no
-// longer drawn through a layer or the output's size changes. And one kept
+// layer down again rather than drawing the group into it: at most kMaxKept,
+// each the size of its group's bounds (8.3 MB for the whole output at
+// 1080x1920), freed when their group is no longer drawn through a layer or the
+// output's size changes. And one kept
 // underlay, the output's size: what the first items of a frame drew, copied
 // where they are unchanged.
 class LayerTargets {
 public:
     static constexpr size_t kMaxKept = 2;
-    // `content` is the digest of what the layer holds, `drawn` the part of it drawn (empty: nothing yet).
+    // A render target and the output's pixels it spans (its own size, from where it starts).
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect area{};
+    };
+    // `content` is the digest of what the layer holds, `drawn` the part of it
+    // drawn (empty: nothing yet), which its target spans once Fit.
     struct Kept {
         const void* group;
         uint64_t content;
         SDL_Rect drawn;
-        SDL_Texture* texture;
+        Target target;
     };
 
     // What a frame's first items (`count` of them, of this digest) drew over
     // the cleared output: the kept underlay.
     struct Underlay {
-        SDL_Texture* texture = nullptr;
+        Target target;
         size_t count = 0;
         uint64_t content = 0;
     };
@@ -40,12 +47,15 @@ public:
 
     // Drops every target when the output size changed.
     void SetSize(int width, int height);
-    // The next free target; none when the renderer cannot make one.
-    SDL_Texture* Take();
+    // The next free target, the output's size; none when the renderer cannot make one.
+    Target Take();
     void GiveBack() { --m_inUse; }
-    // The layer kept for `group`, made when it has none and fewer than kMaxKept
-    // are kept; none when there is no room or the renderer cannot make one.
+    // The layer kept for `group`, added when it has none and fewer than kMaxKept
+    // are kept; none when there is no room.
     Kept* Keep(const void* group);
+    // Gives a kept layer a target spanning its drawn part, made anew when its
+    // own is smaller; false when the renderer cannot make one.
+    bool Fit(Kept& kept);
     // The underlay, its texture made when it has none (none when the renderer cannot make one).
     Underlay* KeepUnderlay();
     const Underlay& KeptUnderlay() const { return m_underlay; }
@@ -55,14 +65,14 @@ public:
     void KeepOnly(Drawn drawn) {
         std::erase_if(m_kept, [&](const Kept& k) {
             if (drawn(k.group)) return false;
-            SDL_DestroyTexture(k.texture);
+            if (k.target.texture) SDL_DestroyTexture(k.target.texture);
             return true;
         });
     }
 
 private:
     void Clear();
-    SDL_Texture* Make();
+    SDL_Texture* Make(int width, int height);
 
     SDL_Renderer* m_renderer;
     std::vector<SDL_Texture*> m_targets;

@@ -73,11 +73,11 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
     m_items.Show();
     m_batch.ResetCounters();
 
-    m_target = nullptr;
+    m_target = {};
     m_clipApplied = false;
     SetTarget(m_base);
     // Opaque black behind everything: the frame stays opaque, whatever is drawn over it.
-    if (whole && !m_copyUnderlay && (m_base || !m_items.Covered(output))) {
+    if (whole && !m_copyUnderlay && (m_base.texture || !m_items.Covered(output))) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
     }
@@ -122,7 +122,7 @@ void SceneRenderer::Warm() {
     SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
     m_targets.SetSize(m_width, m_height);
     SDL_SetRenderTarget(m_renderer, nullptr);
-    m_target = nullptr;
+    m_target = {};
     m_clipApplied = false;
     SetClip({0, 0, m_width, m_height});
     SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
@@ -363,24 +363,25 @@ bool SceneRenderer::BlendKept(const Node& node, const SDL_Rect& bounds, float al
     kept = g != m_groups.end() ? m_targets.Keep(&node) : nullptr;
     if (!kept) return false;
     SDL_Rect inside;
-    if (kept->content == g->content && SDL_IntersectRect(&kept->drawn, &bounds, &inside) &&
+    if (kept->target.texture && kept->content == g->content && SDL_IntersectRect(&kept->drawn, &bounds, &inside) &&
         SDL_RectEquals(&inside, &bounds)) {
-        BlendDown(kept->texture, bounds, m_premultiplied, alpha);
+        BlendDown(kept->target, bounds, m_premultiplied, alpha);
         ++m_stats.keptLayers;
         return true;
     }
     kept->content = g->content;
     kept->drawn = g->bounds;
+    if (!m_targets.Fit(*kept)) kept = nullptr;
     return false;
 }
 
 // A layer blended down over `bounds`, drawn into over the kept layer's bounds or these.
 bool SceneRenderer::BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept) {
-    SDL_Texture* texture = kept ? kept->texture : m_targets.Take();
-    if (!texture) return false;
+    const LayerTargets::Target target = kept ? kept->target : m_targets.Take();
+    if (!target.texture) return false;
     const SDL_Rect& drawn = kept ? kept->drawn : bounds;
-    m_layers.push_back({texture, bounds, m_clip, !kept});
-    SetTarget(texture);
+    m_layers.push_back({target, bounds, m_clip, !kept});
+    SetTarget(target);
     SetClip(drawn);
     // Only the layer's bounds are cleared, drawn into and blended down.
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -394,19 +395,21 @@ bool SceneRenderer::BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept)
 void SceneRenderer::EndLayer(SDL_BlendMode blend, float alpha) {
     const Layer layer = m_layers.back();
     m_layers.pop_back();
-    SetTarget(m_layers.empty() ? m_base : m_layers.back().texture);
+    SetTarget(m_layers.empty() ? m_base : m_layers.back().target);
     SetClip(layer.clipBefore);
-    BlendDown(layer.texture, layer.bounds, blend, alpha);
+    BlendDown(layer.target, layer.bounds, blend, alpha);
     if (layer.pooled) m_targets.GiveBack();
 }
 
-void SceneRenderer::BlendDown(SDL_Texture* texture, const SDL_Rect& b, SDL_BlendMode blend, float alpha) {
-    SDL_SetTextureBlendMode(texture, blend);
+void SceneRenderer::BlendDown(const LayerTargets::Target& layer, const SDL_Rect& b, SDL_BlendMode blend,
+                              float alpha) {
+    SDL_SetTextureBlendMode(layer.texture, blend);
     const SDL_Color c = PremultipliedColor(1, 1, 1, alpha);
     const float x0 = float(b.x), y0 = float(b.y), x1 = float(b.x + b.w), y1 = float(b.y + b.h);
-    const float u0 = x0 / float(m_width), v0 = y0 / float(m_height);
-    const float u1 = x1 / float(m_width), v1 = y1 / float(m_height);
-    m_batch.Use(texture);
+    const SDL_Rect& a = layer.area;
+    const float u0 = float(b.x - a.x) / float(a.w), v0 = float(b.y - a.y) / float(a.h);
+    const float u1 = float(b.x + b.w - a.x) / float(a.w), v1 = float(b.y + b.h - a.y) / float(a.h);
+    m_batch.Use(layer.texture);
     const int first = m_batch.AddVertex({x0, y0}, c, {u0, v0});
     m_batch.AddVertex({x1, y0}, c, {u1, v0});
     m_batch.AddVertex({x1, y1}, c, {u1, v1});
@@ -417,10 +420,15 @@ void SceneRenderer::BlendDown(SDL_Texture* texture, const SDL_Rect& b, SDL_Blend
     m_batch.Use(nullptr);
 }
 
-void SceneRenderer::SetTarget(SDL_Texture* target) {
-    if (target == m_target) return;
+void SceneRenderer::SetTarget(const LayerTargets::Target& target) {
+    if (target.texture == m_target.texture) return;
     m_batch.Flush();
-    SDL_SetRenderTarget(m_renderer, target);
+    SDL_SetRenderTarget(m_renderer, target.texture);
+    // the output's viewport, moved to where the target starts (a target's own is its size)
+    if (target.texture) {
+        const SDL_Rect viewport{-target.area.x, -target.area.y, m_width, m_height};
+        SDL_RenderSetViewport(m_renderer, &viewport);
+    }
     m_target = target;
     m_clipApplied = false;
 }

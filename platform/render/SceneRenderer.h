@@ -23,6 +23,8 @@ class Node;
 // wholly outside the screen or its mask is not submitted. Fading alpha groups
 // of several parts, shape masks and turned rect masks go through layers
 // (render targets) over their bounds; upright rect masks are clip rectangles.
+// A layer smaller than the output is drawn into through a viewport that puts it
+// where it lies on the output, so that its geometry maps as the output's does.
 // A frame whose drawn items are those of the picture on screen (see
 // DrawnItems) is not drawn at all, and should not be presented: the last
 // picture stays. Over a frame buffer that keeps its picture, a frame that
@@ -90,7 +92,7 @@ public:
 
 private:
     struct Layer {
-        SDL_Texture* texture;
+        LayerTargets::Target target;
         SDL_Rect bounds;
         SDL_Rect clipBefore;
         bool pooled;
@@ -132,8 +134,8 @@ private:
     bool BlendKept(const Node& node, const SDL_Rect& bounds, float alpha, LayerTargets::Kept*& kept);
     bool BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept = nullptr);
     void EndLayer(SDL_BlendMode blend, float alpha);
-    void BlendDown(SDL_Texture* texture, const SDL_Rect& bounds, SDL_BlendMode blend, float alpha);
-    void SetTarget(SDL_Texture* target);
+    void BlendDown(const LayerTargets::Target& layer, const SDL_Rect& bounds, SDL_BlendMode blend, float alpha);
+    void SetTarget(const LayerTargets::Target& target);
     void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* m_renderer;
@@ -145,9 +147,10 @@ private:
     QuadBatch m_batch;
     std::vector<Layer> m_layers;
     std::vector<GroupContent> m_groups;
-    SDL_Texture* m_target = nullptr;
+    // none for the output
+    LayerTargets::Target m_target;
     // what the frame is drawn into outside layers: the output, or the underlay while it is drawn
-    SDL_Texture* m_base = nullptr;
+    LayerTargets::Target m_base;
     // where this frame's underlay ends (none without one), and whether it is copied, not drawn
     const Node* m_until = nullptr;
     bool m_copyUnderlay = false;

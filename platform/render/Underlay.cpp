@@ -20,12 +20,12 @@ constexpr int64_t kUnderlayOverdrawPercent = 125;
 void SceneRenderer::ChooseUnderlay(bool whole, const SDL_Rect& output) {
     m_until = nullptr;
     m_copyUnderlay = false;
-    m_base = nullptr;
+    m_base = {};
     if (!whole) return;
     const size_t count = m_items.Count();
     const auto endsAt = [&](size_t b) { return b > 0 && b < count && m_items[b].entry != m_items[b - 1].entry; };
     const LayerTargets::Underlay& kept = m_targets.KeptUnderlay();
-    if (kept.texture && endsAt(kept.count) && m_items.DigestOf(0, kept.count) == kept.content) {
+    if (kept.target.texture && endsAt(kept.count) && m_items.DigestOf(0, kept.count) == kept.content) {
         m_until = m_items[kept.count].entry;
         m_copyUnderlay = true;
         m_stats.underlaidItems = unsigned(kept.count);
@@ -44,16 +44,16 @@ void SceneRenderer::ChooseUnderlay(bool whole, const SDL_Rect& output) {
     underlay->count = b;
     underlay->content = m_items.DigestOf(0, b);
     m_until = m_items[b].entry;
-    m_base = underlay->texture;
+    m_base = underlay->target;
 }
 
 // The draw reached the underlay's end: it goes on over the output, from a copy of the underlay.
 void SceneRenderer::ReachUnderlay() {
     const SDL_Rect clip = m_clip;
-    m_base = nullptr;
-    SetTarget(nullptr);
+    m_base = {};
+    SetTarget({});
     SetClip({0, 0, m_width, m_height});
-    BlendDown(m_targets.KeptUnderlay().texture, {0, 0, m_width, m_height}, SDL_BLENDMODE_NONE, 1.0f);
+    BlendDown(m_targets.KeptUnderlay().target, {0, 0, m_width, m_height}, SDL_BLENDMODE_NONE, 1.0f);
     SetClip(clip);
     m_until = nullptr;
 }

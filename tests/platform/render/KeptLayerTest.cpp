@@ -122,3 +122,25 @@ TEST_F(KeptLayers, PastTheirBoundGroupsAreDrawnEveryFrame) {
     ExpectDrawn(1, true, "faded");
     EXPECT_EQ(m_renderer->LastFrame().keptLayers, 2u);
 }
+
+// A kept layer is the size of its group's bounds, wherever they lie; it holds
+// the pixels a layer the output's size does (a group drawn past the kept ones
+// takes one of those).
+TEST_F(KeptLayers, ALayerTheSizeOfItsGroupDrawsAsOneTheOutputsSize) {
+    Group g = Build({37.3f, -51.7f});
+    g.root->GetRect().SetLocalScale({0.83f, 1.1f, 1});
+    ExpectDrawn(1, false, "first");
+    g.root->alphaGroup->alpha = 0.6f;
+    ExpectDrawn(0, true, "faded");
+    const std::vector<uint8_t> sized = FrameRgba();
+    // two groups of clear items first take the kept layers; they leave every pixel as it was
+    for (int i = 0; i < 2; ++i) {
+        Node& ghost = g.root->Parent()->CreateChild("ghost");
+        ghost.SetSiblingIndex(0);
+        ghost.alphaGroup.emplace();
+        ghost.alphaGroup->alpha = 0.5f;
+        AddImage(ghost, "a", "", {0, 0}, {540, 960}, {1, 1, 1, 0.001f});
+        AddImage(ghost, "b", "", {0, 0}, {540, 960}, {1, 1, 1, 0.001f});
+    }
+    EXPECT_EQ(sized, Afresh());
+}
