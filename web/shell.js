@@ -59,8 +59,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // the time of the last journalled write
   let stamp = 0;
   let journalling = false;
-  // false when the folder could not be loaded: a copy would then empty IndexedDB
-  let copies = true;
+  // The folder could not be loaded: nothing is written then, since a copy would
+  // empty IndexedDB and the journal's entries would be replayed over the saves.
+  let unloaded = false;
 
   function latin1(bytes) {
     let text = '';
@@ -76,6 +77,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Journals [path, entry] pairs, then runs `change`; when either fails, the
   // journal is as it was and the change is not made (a full journal: ENOSPC).
   function journalled(pairs, change) {
+    if (unloaded) {
+      console.error('storage: ' + pairs[0][0] + ' is not written: the storage folder could not be loaded');
+      throw new FS.ErrnoError(kEIO);
+    }
     const before = pairs.map(([path]) => [path, localStorage.getItem(kJournal + path)]);
     const undo = () => before.forEach(([path, entry]) => {
       try {
@@ -128,10 +133,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     };
   }
 
-  // Makes the journal's entries over the folder just loaded, and starts journalling.
+  // Makes the journal's entries over the folder just loaded (they wait for a
+  // later start when it could not be loaded), and starts journalling.
   function replayJournal() {
     const paths = [];
-    for (let i = 0; i < localStorage.length; ++i) {
+    for (let i = 0; i < (unloaded ? 0 : localStorage.length); ++i) {
       const key = localStorage.key(i);
       if (key.startsWith(kJournal)) paths.push(key.slice(kJournal.length));
     }
@@ -176,7 +182,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   let again = false;
   let waiting = [];
   Module.storageSync = () => {
-    if (!journalling || !copies) return;
+    if (!journalling || unloaded) return;
     if (copying) {
       again = true;
       return;
@@ -225,9 +231,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     };
     FS.syncfs(true, (error) => {
       if (error) {
-        console.error('storage: the folder could not be read from IndexedDB (' + error +
-                      '): what is written now is kept in the journal only');
-        copies = false;
+        console.error('storage: the folder could not be read from IndexedDB (' + error + '): nothing is written');
+        unloaded = true;
       }
       loaded();
     });

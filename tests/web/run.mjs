@@ -258,6 +258,32 @@ test('a picture deleted in the gallery right before the page is closed stays del
 // localStorage filled from the tenth frame on, once the first start is written:
 // every save of the cake demo fails with an error line, and the first start's
 // files stay, in the page and on the next start.
+// IndexedDB refuses the page's first opening (the load of the folder) and
+// takes the later ones: what that page writes is never copied over the saves
+// IndexedDB holds, which the next start finds as they were.
+test('a page whose folder could not be loaded copies nothing over the saves kept', async () => {
+  const picture = await playDemo('cake', 'unloaded');
+  const refuseFirstOpen = `const open = indexedDB.open.bind(indexedDB);
+    let refused = false;
+    indexedDB.open = (...args) => {
+      if (refused) return open(...args);
+      refused = true;
+      throw new DOMException('refused', 'UnknownError');
+    };`;
+  const browser = await open('unloaded');
+  try {
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: refuseFirstOpen});
+    await play(browser, {frames: String(kStartFrames)}, 30);
+    expect(browser.console.some((l) => l.includes('the folder could not be read from IndexedDB')),
+      'the load did not fail');
+    expect(browser.console.some((l) => l.includes('ptddata.txt is not written: the storage folder could not be loaded')),
+      'no error line said why the saves failed');
+  } finally {
+    await browser.close();
+  }
+  await expectCakeKept('unloaded', picture);
+});
+
 test('saves the full journal refuses fail with an error line and leave the last good files', async () => {
   const fill = `const fill = setInterval(() => {
     if (!(window.Module && Module.frame >= 10)) return;
