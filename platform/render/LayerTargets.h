@@ -10,9 +10,8 @@ namespace Platform {
 // in nesting order and kept from frame to frame. Beside them, the layers kept
 // for fading groups whose content is unchanged, so that a fade blends the
 // layer down again rather than drawing the group into it: at most kMaxKept,
-// each the size of its group's bounds (8.3 MB for the whole output at
-// 1080x1920), freed when their group is no longer drawn through a layer or the
-// output's size changes. And one kept underlay, the output's size: what the
+// each the size of its group's bounds, freed when their group is no longer
+// drawn through a layer or the output's size changes. And one kept underlay, the output's size: what the
 // first items of a frame drew, copied where they are unchanged.
 class LayerTargets {
 public:
