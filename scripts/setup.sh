@@ -12,11 +12,11 @@ game_packages=(cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev
   fonts-dejavu-core libgl1-mesa-dri xdg-utils)
 # GoogleTest, Google Benchmark and tweeny (a benchmark's reference), a loopback
-# HTTP server, a virtual display for the window tests, hyperfine, clang with its
+# HTTP server, a virtual display for the window tests, clang with its
 # sanitizer and fuzzer runtimes (only recommended by clang: fuzzing), and what the
 # Debian package's tests build, check and install it with
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
-  libcpp-httplib-dev libx11-dev xvfb xauth hyperfine
+  libcpp-httplib-dev libx11-dev xvfb xauth
   clang libclang-rt-14-dev
   appstream lintian debootstrap file dpkg-dev)
 
