@@ -55,7 +55,9 @@ protected:
         Draw();
         ASSERT_TRUE(m_renderer->Drawn()) << step;
         EXPECT_EQ(m_renderer->LastFrame().layers, layers) << step;
-        if (reused) EXPECT_GE(m_renderer->LastFrame().keptLayers, 1u) << step;
+        if (reused) {
+            EXPECT_GE(m_renderer->LastFrame().keptLayers, 1u) << step;
+        }
         EXPECT_EQ(FrameRgba(), Afresh()) << step;
     }
 };
