@@ -33,11 +33,7 @@ SpritePtr Made(uint8_t r, uint8_t g, uint8_t b) {
     return Resources::MakeSprite("made", 8, 8, std::move(rgba));
 }
 
-struct ChangeCase {
-    const char* name;
-    std::function<void(Parts&)> change;
-};
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+using ChangeCase = Testing::ChangeCase<Parts>;
 
 class IdleFrames : public Testing::RenderTest {
 protected:
@@ -167,9 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Parts& p) { p.shape->image->sprite = Engine::Current().GetResources().GetSprite("ui/white"); }},
         ChangeCase{"ScreenResized", [](Parts&) { Engine::Current().SetScreenSize({260, 480}); }}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheKeptFrame" : "Whole");
-    });
+    Testing::NamedAndFrameKept());
 
 TEST_F(IdleFrames, SmallChangesOverAKeptFrameRedrawOnlyWhereTheyWereAndAre) {
     m_renderer->SetFrameKept(true);

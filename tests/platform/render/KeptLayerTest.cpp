@@ -20,11 +20,7 @@ struct Group {
     Node* masked;
 };
 
-struct ChangeCase {
-    const char* name;
-    std::function<void(Group&)> change;
-};
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+using ChangeCase = Testing::ChangeCase<Group>;
 
 class KeptLayers : public Testing::RenderTest {
 protected:
@@ -83,7 +79,7 @@ TEST_P(KeptLayerFade, AFadeOfUnchangedContentBlendsTheKeptLayerAtEachStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Render, KeptLayerFade, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "OverTheKeptFrame" : "Whole"; });
+                         [](const auto& info) { return Testing::FrameKeptName(info.param); });
 
 TEST_P(KeptLayerChanges, AChangeInsideTheGroupDrawsItsLayerAgain) {
     const auto& [change, kept] = GetParam();
@@ -112,9 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
             ChangeCase{"MaskMoved", [](Group& g) { g.masked->GetRect().SetAnchoredPosition({10, 120}); }},
             ChangeCase{"ScreenResized", [](Group&) { Engine::Current().SetScreenSize({260, 480}); }}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheKeptFrame" : "Whole");
-    });
+    Testing::NamedAndFrameKept());
 
 // Two layers are kept; a third fading group is drawn into a layer every frame, as before.
 TEST_F(KeptLayers, PastTheirBoundGroupsAreDrawnEveryFrame) {

@@ -124,9 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                           cover.SetParent(&mask, true);
                       }}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheKeptFrame" : "Whole");
-    });
+    Testing::NamedAndFrameKept());
 
 TEST_P(NoCover, HidesNothing) {
     const CoverCase& c = GetParam();

@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Node.h"
@@ -22,6 +25,27 @@ bool Near(const Rgba& a, const Rgba& b, int tolerance = 3);
 // name draws a plain rectangle of the colour.
 Platform::Node& AddImage(Platform::Node& parent, const std::string& name, const std::string& sprite,
                          Platform::Vec2 at, Platform::Vec2 size, Platform::Color color = {1, 1, 1, 1});
+
+// A named change to the scene a test built, for a table of cases.
+template <typename Built>
+struct ChangeCase {
+    const char* name;
+    std::function<void(Built&)> change;
+};
+template <typename Built>
+void PrintTo(const ChangeCase<Built>& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// How a case drawn whole or over a kept frame buffer (see SetFrameKept) is named.
+inline const char* FrameKeptName(bool kept) { return kept ? "OverTheKeptFrame" : "Whole"; }
+// The name of a case of a (named case, kept frame) parameter.
+struct NamedAndFrameKept {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        return std::string(std::get<0>(info.param).name) + FrameKeptName(std::get<1>(info.param));
+    }
+};
 
 // An engine drawing into one offscreen window shared by the tests of a suite,
 // with a screen of 270 x 480 pixels and a canvas authored at 540 x 960.

@@ -100,9 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Node& parent) -> Node& { return AddImage(parent, "flash", "ui/white", {}, {540, 960}); },
                      [](Node& top, float t) { top.image->color = {1, 1, 1, 1 - t * 0.9f}; }}),
         ::testing::Bool()),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "OverTheKeptFrame" : "Whole");
-    });
+    Testing::NamedAndFrameKept());
 
 // A scene that overlaps little is drawn as it is, without an underlay.
 TEST_F(Underlay, IsNotKeptForASceneOfLittleOverdraw) {
