@@ -55,8 +55,7 @@ void DrawnItems::DropCovered() {
         // a label's glyphs may be snapped to whole pixels: a pixel more on each side
         const int margin = item.kind == Kind::Text ? 1 : 0;
         const SDL_Rect around{item.box.x - margin, item.box.y - margin, item.box.w + 2 * margin, item.box.h + 2 * margin};
-        if (item.Straight() &&
-            std::any_of(m_covers.begin(), m_covers.end(), [&](const SDL_Rect& c) { return Inside(around, c); })) {
+        if (item.Straight() && Covered(around)) {
             m_hidden.emplace_back(item.node, item.kind);
             item.node = nullptr;
             continue;
