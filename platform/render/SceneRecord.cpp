@@ -36,8 +36,9 @@ void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, u
     if (group && group->alpha <= 0.0f) return;
     size_t first = 0;
     bool layered = false;
+    const bool faded = group && group->alpha < 1.0f;
     SDL_Rect bounds;
-    if (group && group->alpha < 1.0f) {
+    if (faded) {
         Survey survey;
         SurveyNode(node, toScreen, survey);
         if (survey.items == 0 || !SDL_IntersectRect(&survey.bounds, &clip, &bounds)) return;
@@ -52,7 +53,6 @@ void SceneRenderer::RecordNode(const Node& node, const Affine& parentToScreen, u
             context = Digest(context).Add(&node).Add(group->alpha).Value();
         }
     }
-    const bool faded = group && group->alpha < 1.0f;
     const Node* entryBefore = m_layerEntry;
     if (faded && !m_layerEntry) m_layerEntry = &node;
     RecordContent(node, toScreen, context, clip);
