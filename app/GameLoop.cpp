@@ -84,10 +84,13 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
     // side, and the engine is not touched here until the scene is in.
     // A headless run that asks for no picture may never draw: pictures wait until they are.
     if (options.headless && options.screenshot.empty()) engine.GetResources().SetDecodeAhead(false);
+    const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
+                                             : fallback                  ? kDefaultScreenshot
+                                                                         : "";
     // A run that ends with a screenshot reads a whole frame back: the memory it
     // is read into is made there too, rather than by the frame waiting for it.
     std::vector<uint8_t> frameBuffer;
-    auto loading = std::async(std::launch::async, [&, shot = !options.screenshot.empty() || fallback] {
+    auto loading = std::async(std::launch::async, [&, shot = !screenshot.empty()] {
         if (shot) frameBuffer.resize(size_t(options.size.x) * size_t(options.size.y) * 4);
         return loadFirstScene();
     });
@@ -111,9 +114,6 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         warmWhileLoading(*renderer);
     }
     headless = headless || fallback;
-    const std::filesystem::path screenshot = !options.screenshot.empty() ? options.screenshot
-                                             : fallback                  ? kDefaultScreenshot
-                                                                         : "";
     std::unique_ptr<OnDemandFrames> offscreen;
     if (!window) {
         offscreen = std::make_unique<OnDemandFrames>(engine, options.size);
