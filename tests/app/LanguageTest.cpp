@@ -62,3 +62,13 @@ TEST(Language, TheOptionTakesACatalogOfItsLanguageOrThePseudoLanguageAndRefusesO
             << error;
     }
 }
+
+TEST(Language, TheOptionWinsOverTheLocaleWhichChoosesWithoutIt) {
+    std::string error;
+    EXPECT_EQ(App::ChooseLanguage("", "fr_FR.UTF-8", kLanguages, error), "fr");
+    EXPECT_EQ(App::ChooseLanguage("de", "fr_FR.UTF-8", kLanguages, error), "de");
+    EXPECT_EQ(App::ChooseLanguage("", "ja_JP.UTF-8", kLanguages, error), "en");
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(App::ChooseLanguage("ja", "fr_FR.UTF-8", kLanguages, error)) << "an unknown option is refused, not overruled";
+    EXPECT_NE(error.find("--lang ja"), std::string::npos) << error;
+}
