@@ -161,13 +161,13 @@ void PtdGameController::BroadcastEvent(PtdObject& senderOwner, const BaseSenderE
 // few objects ahead, they arrive while the objects before are served, so that
 // the pass costs about the same per object at any size.
 void PtdGameController::Prefetch(size_t i) const {
-    constexpr size_t kOwnAhead = 12, kListsAhead = 8, kDeliveryAhead = 4;
-    if (i + kOwnAhead < m_objects.size())
-        if (const PtdObject* obj = m_objects[i + kOwnAhead].Get()) obj->PrefetchOwn();
-    if (i + kListsAhead < m_objects.size())
-        if (const PtdObject* obj = m_objects[i + kListsAhead].Get()) obj->PrefetchLists();
-    if (i + kDeliveryAhead < m_objects.size())
-        if (const PtdObject* obj = m_objects[i + kDeliveryAhead].Get()) obj->PrefetchDelivery();
+    const auto ahead = [&](size_t places, void (PtdObject::*prefetch)() const) {
+        if (i + places < m_objects.size())
+            if (const PtdObject* obj = m_objects[i + places].Get()) (obj->*prefetch)();
+    };
+    ahead(12, &PtdObject::PrefetchOwn);
+    ahead(8, &PtdObject::PrefetchLists);
+    ahead(4, &PtdObject::PrefetchDelivery);
 }
 
 // The load is only requested (it happens at the end of the frame), so asking for
