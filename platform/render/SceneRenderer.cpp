@@ -86,9 +86,7 @@ void SceneRenderer::DrawFrame(const Engine& engine) {
         if (!whole && !m_items.Covered(box)) {
             // what the last pass queued goes first
             m_batch.Flush();
-            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(m_renderer, &box);
+            Fill({&box, 1}, 255);
         }
         // Untextured triangles (images without a sprite) blend like the rest.
         SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
@@ -347,11 +345,7 @@ void SceneRenderer::MultiplyLayer(const Image& mask, SDL_Texture& texture, const
         {bounds.x, kept.y + kept.h, bounds.w, bounds.y + bounds.h - kept.y - kept.h},
         {bounds.x, kept.y, kept.x - bounds.x, kept.h},
         {kept.x + kept.w, kept.y, bounds.x + bounds.w - kept.x - kept.w, kept.h}};
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    for (const SDL_Rect& r : outside)
-        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(m_renderer, &r);
-    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
+    Fill(outside, 0);
 }
 
 // Blends a fading group's kept layer down again over these bounds if it holds
@@ -384,10 +378,7 @@ bool SceneRenderer::BeginLayer(const SDL_Rect& bounds, LayerTargets::Kept* kept)
     SetTarget(target);
     SetClip(drawn);
     // Only the layer's bounds are cleared, drawn into and blended down.
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(m_renderer, &drawn);
-    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
+    Fill({&drawn, 1}, 0);
     ++m_stats.layers;
     return true;
 }
@@ -418,6 +409,14 @@ void SceneRenderer::BlendDown(const LayerTargets::Target& layer, const SDL_Rect&
     // The blend is read when the geometry is queued, and the target is taken again soon.
     m_batch.Flush();
     m_batch.Use(nullptr);
+}
+
+void SceneRenderer::Fill(std::span<const SDL_Rect> boxes, uint8_t alpha) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, alpha);
+    for (const SDL_Rect& box : boxes)
+        if (box.w > 0 && box.h > 0) SDL_RenderFillRect(m_renderer, &box);
+    SDL_SetRenderDrawBlendMode(m_renderer, m_premultiplied);
 }
 
 void SceneRenderer::SetTarget(const LayerTargets::Target& target) {

@@ -2,6 +2,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -137,6 +139,9 @@ private:
     void BlendDown(const LayerTargets::Target& layer, const SDL_Rect& bounds, SDL_BlendMode blend, float alpha);
     void SetTarget(const LayerTargets::Target& target);
     void SetClip(const SDL_Rect& clip);
+    // Sets the pixels of `boxes` to black of this alpha, whatever lay there;
+    // drawing blends as before after it.
+    void Fill(std::span<const SDL_Rect> boxes, uint8_t alpha);
 
     SDL_Renderer* m_renderer;
     SDL_BlendMode m_premultiplied;
