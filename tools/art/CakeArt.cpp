@@ -95,10 +95,13 @@ void SquareFace(cairo_t* cr, double x, double y, double w, double h) { RoundedRe
 void Round(cairo_t* cr, double w, double h) { Layers(cr, w, h, RoundFace); }
 void Square(cairo_t* cr, double w, double h) { Layers(cr, w, h, SquareFace); }
 
+// The heart cake's face, on a picture `w` x `h`: its icing is cut to it too.
+void HeartFace(cairo_t* cr, double w, double h) { Heart(cr, w / 2, h * 0.5, w * 0.86, h * 0.76); }
+
 void HeartCake(cairo_t* cr, double w, double h) {
     Heart(cr, w / 2, h * 0.56, w * 0.95, h * 0.86);
     Cartoon(cr, kSponge, 0, h, 6);
-    Heart(cr, w / 2, h * 0.5, w * 0.86, h * 0.76);
+    HeartFace(cr, w, h);
     Cartoon(cr, kPinkSoft, 0, h, 6);
     Gloss(cr, w * 0.32, h * 0.3, w * 0.1, h * 0.06, 0.6);
 }
@@ -232,11 +235,11 @@ void Swirl(cairo_t* cr, double w, double h) {
 }
 
 // The heart cake's icing: the top of its face, dripping down, cut to the heart's
-// own outline (the same heart as HeartCake's face); tinted at run time.
+// own outline (HeartFace); tinted at run time.
 void HeartFrosting(cairo_t* cr, double w, double h) {
     const double edge = h * 0.36;
     cairo_save(cr);
-    Heart(cr, w / 2, h * 0.5, w * 0.86, h * 0.76);
+    HeartFace(cr, w, h);
     cairo_clip(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
