@@ -1,6 +1,5 @@
 #include "platform/storage/Storage.h"
 
-#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 
