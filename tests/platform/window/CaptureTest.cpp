@@ -176,6 +176,22 @@ TEST_F(FakeCaptures, AnUnwritableFileIsReportedAndNothingCrashes) {
     EXPECT_FALSE(capture.CaptureNow(m_storage.Path() / "blocker" / "shot.png").get());
 }
 
+TEST_F(FakeCaptures, AFrameWrittenNowThatCannotBeReadIsNotWrittenAndTheNextOneIs) {
+    StartEngine();
+    FakeSource source;
+    source.fail = true;
+    ScreenCapture capture(*m_engine, source);
+    const auto file = m_storage.Path() / "shot.png";
+    EXPECT_FALSE(capture.CaptureNow(file).get());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(LogHas(LogLevel::Error, "the frame could not be read back"));
+    source.fail = false;
+    ASSERT_TRUE(capture.CaptureNow(file).get()) << "the buffer of the failed read serves the next";
+    const auto bytes = ReadFileBytes(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(Testing::ReadsStrictly(*bytes));
+}
+
 TEST_F(FakeCaptures, AFrameWrittenNowComesAfterTheCapturesAskedForBeforeItAndOutlivesTheService) {
     StartEngine();
     FakeSource source;
