@@ -76,7 +76,15 @@ function nativeFirstStart() {
 
 function nativeFile(storage, name) { return readFileSync(join(storage, name), 'utf8'); }
 
-async function open(profile) { return Browser.launch(join(work, profile), kWidth, kHeight); }
+// Runs `run` with a new browser on `profile`, closed however `run` ends; returns what `run` does.
+async function inBrowser(profile, run) {
+  const browser = await Browser.launch(join(work, profile), kWidth, kHeight);
+  try {
+    return await run(browser);
+  } finally {
+    await browser.close();
+  }
+}
 
 // Loads the page and waits until it has stopped at its last frame and, unless
 // told not to, its storage is in IndexedDB.
@@ -138,8 +146,7 @@ function expect(condition, what) {
 // once its storage is in IndexedDB; returns the picture's name. `holdCopies`
 // keeps every copy into IndexedDB after the first start from finishing.
 async function playDemo(name, profile, {holdCopies = false, end = null} = {}) {
-  const browser = await open(profile);
-  try {
+  return inBrowser(profile, async (browser) => {
     if (holdCopies) await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: kHoldCopiesFromFrame10});
     await play(browser, {script: `demo/${name}.json`, frames: String(demoFrames(name))}, 120, !holdCopies);
     const pictures = await pagePictures(browser);
@@ -149,9 +156,7 @@ async function playDemo(name, profile, {holdCopies = false, end = null} = {}) {
     if (holdCopies) expect(await browser.evaluate('window.copiesHeld === true'), 'IndexedDB was not held');
     if (end) await end(browser);
     return pictures[0][0];
-  } finally {
-    await browser.close();
-  }
+  });
 }
 
 // The native game's cake demo and its returning player's menu, on work/native-cake.
@@ -171,8 +176,7 @@ function nativeCakeReturning() {
 // its storage is in IndexedDB.
 async function expectCakeKept(profile, picture) {
   const {storage, returning} = nativeCakeReturning();
-  const browser = await open(profile);
-  try {
+  await inBrowser(profile, async (browser) => {
     await play(browser, {frames: String(kStartFrames)}, 30);
     expectLike(decodePng(await browser.screenshot()), returning, 'the returning player\'s menu');
     expect(await pageFile(browser, 'privacypolicy.txt') === nativeFile(storage, 'privacypolicy.txt'),
@@ -184,22 +188,17 @@ async function expectCakeKept(profile, picture) {
     expect((await pageFile(browser, 'ingamegallery.txt') || '').includes(picture), 'the gallery index lost the picture');
     const journalled = await browser.evaluate(kJournalled);
     expect(journalled.length === 0, `the journal still holds ${journalled}`);
-  } finally {
-    await browser.close();
-  }
+  });
 }
 
 const cases = [];
 function test(name, run, inQuick = false) { if (!quick || inQuick) cases.push({name, run}); }
 
 test('the first start draws as the native game does', async () => {
-  const browser = await open('first-start');
-  try {
+  await inBrowser('first-start', async (browser) => {
     await play(browser, {frames: String(kStartFrames)}, 30);
     expectLike(decodePng(await browser.screenshot()), nativeFirstStart(), 'the first start');
-  } finally {
-    await browser.close();
-  }
+  });
 }, true);
 
 for (const name of ['popsicle', 'scoop'])
@@ -234,25 +233,19 @@ for (const [how, end] of Object.entries(pageEnds))
 // folder and from the gallery's index.
 test('a picture deleted in the gallery right before the page is closed stays deleted', async () => {
   const picture = await playDemo('cake', 'deleted');
-  const browser = await open('deleted');
-  try {
+  await inBrowser('deleted', async (browser) => {
     await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: kHoldCopiesFromFrame10});
     await play(browser, {script: 'demo/gallery.json', frames: String(demoFrames('gallery'))}, 60, false);
     expect(await browser.evaluate('window.copiesHeld === true'), 'IndexedDB was not held');
     expect((await pagePictures(browser)).length === 0, 'the gallery demo deleted nothing');
     await browser.send('Target.closeTarget', {targetId: browser.target});
-  } finally {
-    await browser.close();
-  }
-  const reopened = await open('deleted');
-  try {
+  });
+  await inBrowser('deleted', async (reopened) => {
     await play(reopened, {frames: String(kStartFrames)}, 30);
     const pictures = (await pagePictures(reopened)).map((p) => p[0]);
     expect(!pictures.includes(picture), `the deleted ${picture} came back`);
     expect(!(await pageFile(reopened, 'ingamegallery.txt') || '').includes(picture), 'the gallery index lists it again');
-  } finally {
-    await reopened.close();
-  }
+  });
 });
 
 // localStorage filled from the tenth frame on, once the first start is written:
@@ -270,17 +263,14 @@ test('a page whose folder could not be loaded copies nothing over the saves kept
       refused = true;
       throw new DOMException('refused', 'UnknownError');
     };`;
-  const browser = await open('unloaded');
-  try {
+  await inBrowser('unloaded', async (browser) => {
     await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: refuseFirstOpen});
     await play(browser, {frames: String(kStartFrames)}, 30);
     expect(browser.console.some((l) => l.includes('the folder could not be read from IndexedDB')),
       'the load did not fail');
     expect(browser.console.some((l) => l.includes('ptddata.txt is not written: the storage folder could not be loaded')),
       'no error line said why the saves failed');
-  } finally {
-    await browser.close();
-  }
+  });
   await expectCakeKept('unloaded', picture);
 });
 
@@ -293,8 +283,7 @@ test('saves the full journal refuses fail with an error line and leave the last 
   }, 5);`;
   const storage = join(work, 'native-first');
   nativeFirstStart();
-  const browser = await open('full-journal');
-  try {
+  await inBrowser('full-journal', async (browser) => {
     await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: fill});
     await play(browser, {script: 'demo/cake.json', frames: String(demoFrames('cake'))}, 120);
     expect(browser.console.some((l) => /cannot write \/storage\/ptddata.txt \(rename\): No space left on device/.test(l)) &&
@@ -302,22 +291,16 @@ test('saves the full journal refuses fail with an error line and leave the last 
       'no error line said why the saves failed');
     expect(await pageFile(browser, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'), 'the last good ptddata.txt was replaced');
     expect((await pagePictures(browser)).length === 0, 'a picture was kept');
-  } finally {
-    await browser.close();
-  }
-  const reopened = await open('full-journal');
-  try {
+  });
+  await inBrowser('full-journal', async (reopened) => {
     await play(reopened, {frames: String(kStartFrames)}, 30);
     expect(await pageFile(reopened, 'ptddata.txt') === nativeFile(storage, 'ptddata.txt'),
       'the next start does not find the last good ptddata.txt');
-  } finally {
-    await reopened.close();
-  }
+  });
 });
 
 test('a second tab on the same storage says so and plays nothing', async () => {
-  const browser = await open('two-tabs');
-  try {
+  await inBrowser('two-tabs', async (browser) => {
     await play(browser, {frames: String(kStartFrames)}, 30);
     const second = await browser.openTab(pageUrl({frames: String(kStartFrames)}));
     const until = Date.now() + 30000;
@@ -334,9 +317,7 @@ test('a second tab on the same storage says so and plays nothing', async () => {
       return ${kJournalled};
     })()`, second);
     expect(journalled.length === 0, `the second tab journalled ${journalled}`);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 // A page script run before the game starts (the content is loaded, the game not yet begun).
@@ -385,8 +366,7 @@ test('a second finger never takes the scoop the first one drags', async () => {
   const expected = native(join(work, 'native-fingers'),
     ['--frames', String(frame + 30), '--script', nativeScript([...enter, ...drags])]);
 
-  const browser = await open('fingers');
-  try {
+  await inBrowser('fingers', async (browser) => {
     await browser.page('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: withScript('fingers', enter)});
     await browser.goto(pageUrl({script: 'demo/fingers.json'}));
@@ -410,17 +390,14 @@ test('a second finger never takes the scoop the first one drags', async () => {
     expectLike(decodePng(await browser.screenshot()), expected, 'the scoop held by the first finger');
     fingers.length = 0;
     await touch('touchEnd');
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 // The popsicle demo with its camera saving to the player's photos: the picture
 // arrives as a download, a PNG of the game's area, and the gallery stays empty.
 test('a picture saved to the player\'s photos arrives as a PNG download', async () => {
   const downloads = mkdtempSync(join(work, 'downloads-'));
-  const browser = await open('photos');
-  try {
+  await inBrowser('photos', async (browser) => {
     await browser.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
     const downloaded = new Promise((resolve) =>
       browser.onEvent('Browser.downloadProgress', (p) => p.state === 'completed' && resolve()));
@@ -441,9 +418,7 @@ test('a picture saved to the player\'s photos arrives as a PNG download', async 
     const picture = decodePng(readFileSync(join(downloads, files[0])));
     expect(picture.width === kWidth && picture.height === kHeight, `the download is ${picture.width}x${picture.height}`);
     expect((await pagePictures(browser)).length === 0, 'the picture went to the gallery too');
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 // The first start's privacy policy link asks the grown-up gate; the gate's
@@ -472,8 +447,7 @@ const gateAnswers = {
 for (const [name, answer] of Object.entries(gateAnswers)) {
   test(`the grown-up gate: ${name}`, async () => {
     const gate = nativeGate();
-    const browser = await open(`gate-${answer}`);
-    try {
+    await inBrowser(`gate-${answer}`, async (browser) => {
       const opened = [];
       await browser.send('Target.setDiscoverTargets', {discover: true});
       const seen = ({targetInfo}) => targetInfo.targetId !== browser.target && targetInfo.type === 'page' &&
@@ -500,9 +474,7 @@ for (const [name, answer] of Object.entries(gateAnswers)) {
         await settle(500);
         expect(opened.length === 0, `tabs opened: ${opened}`);
       }
-    } finally {
-      await browser.close();
-    }
+    });
   });
 }
 
@@ -517,25 +489,23 @@ const hostileFeeds = {
     ? {status: 200, body: '{"banners":[{"img":"@/hostile/icons/x.png","url":""}],"popups":[]}'}
     : {status: 200, body: 'GIF89a not a png'},
 };
-// A browser whose requests to the feed's host the loopback server answers with `answer`.
-async function openWithFeed(profile, answer) {
+// Has the loopback server answer `browser`'s requests to the feed's host with `answer`.
+async function answerFeed(browser, answer) {
   feedAnswer = (path) => {
     const a = answer(path);
     return a && {...a, body: a.body.replaceAll('@', origin)};
   };
-  const browser = await open(profile);
   await browser.page('Fetch.enable', {patterns: [{urlPattern: `*${kFeedHost}*`}]});
   browser.onEvent('Fetch.requestPaused', ({requestId, request}) => {
     const path = new URL(request.url).pathname;
     browser.page('Fetch.continueRequest', {requestId, url: `${origin}/hostile${path}`}).catch(() => {});
   });
-  return browser;
 }
 
 for (const [name, answer] of Object.entries(hostileFeeds)) {
   test(`a hostile feed (${name}) changes nothing`, async () => {
-    const browser = await openWithFeed(`hostile-${name}`, answer);
-    try {
+    await inBrowser(`hostile-${name}`, async (browser) => {
+      await answerFeed(browser, answer);
       await play(browser, {frames: String(kStartFrames)}, 30);
       await browser.waitForLog((l) => /Load Failed|is not readable|is refused/.test(l), 10);
       await browser.evaluate('Module.storageIdle()');
@@ -549,23 +519,19 @@ for (const [name, answer] of Object.entries(hostileFeeds)) {
       const icons = await browser.evaluate(`(() => { try { return FS.readdir('/storage/crosspromo'); }
                                                      catch (e) { return []; } })()`);
       for (const icon of icons.filter((n) => n[0] !== '.')) expect(icon.endsWith('.png'), `it left crosspromo/${icon}`);
-    } finally {
-      await browser.close();
-    }
+    });
   });
 }
 
 // The feed's host takes the request and never answers: the connect time-out
 // (10 s, well before the whole transfer's 30 s) ends it as a connection error.
 test('a feed whose host never answers ends at the connect time-out', async () => {
-  const browser = await openWithFeed('silent-feed', () => null);
-  try {
+  await inBrowser('silent-feed', async (browser) => {
+    await answerFeed(browser, () => null);
     // playing on: the transfer's end is taken in a frame
     await browser.goto(pageUrl({}));
     await browser.waitForLog((l) => l.includes('Load Failed no answer within 10000 ms -- ConnectionError'), 20);
-  } finally {
-    await browser.close();
-  }
+  });
 });
 
 let passed = 0;
