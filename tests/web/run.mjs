@@ -67,10 +67,11 @@ function native(storage, args) {
   return decodePng(readFileSync(shot));
 }
 
-// The native first start, once: its picture, and its storage in work/native-first.
+// The native first start, once: its picture and its storage (work/native-first).
 let firstStart = null;
 function nativeFirstStart() {
-  firstStart = firstStart || native(join(work, 'native-first'), ['--frames', String(kStartFrames)]);
+  const storage = join(work, 'native-first');
+  firstStart = firstStart || {storage, picture: native(storage, ['--frames', String(kStartFrames)])};
   return firstStart;
 }
 
@@ -197,7 +198,7 @@ function test(name, run, inQuick = false) { if (!quick || inQuick) cases.push({n
 test('the first start draws as the native game does', async () => {
   await inBrowser('first-start', async (browser) => {
     await play(browser, {frames: String(kStartFrames)}, 30);
-    expectLike(decodePng(await browser.screenshot()), nativeFirstStart(), 'the first start');
+    expectLike(decodePng(await browser.screenshot()), nativeFirstStart().picture, 'the first start');
   });
 }, true);
 
@@ -281,8 +282,7 @@ test('saves the full journal refuses fail with an error line and leave the last 
     for (let size = 1 << 20; size >= 1; size >>= 1)
       try { for (let i = 0; ; ++i) localStorage.setItem('filler-' + size + '-' + i, 'x'.repeat(size)); } catch (e) {}
   }, 5);`;
-  const storage = join(work, 'native-first');
-  nativeFirstStart();
+  const {storage} = nativeFirstStart();
   await inBrowser('full-journal', async (browser) => {
     await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: fill});
     await play(browser, {script: 'demo/cake.json', frames: String(demoFrames('cake'))}, 120);
@@ -509,8 +509,7 @@ for (const [name, answer] of Object.entries(hostileFeeds)) {
       await play(browser, {frames: String(kStartFrames)}, 30);
       await browser.waitForLog((l) => /Load Failed|is not readable|is refused/.test(l), 10);
       await browser.evaluate('Module.storageIdle()');
-      nativeFirstStart();
-      const storage = join(work, 'native-first');
+      const {storage} = nativeFirstStart();
       for (const file of ['ptddata.txt', 'crosspromo.txt'])
         expect(await pageFile(browser, file) === nativeFile(storage, file), `${file} is not as without a feed`);
       const stored = await browser.evaluate(`FS.readdir('/storage').filter((n) => n[0] !== '.')`);
