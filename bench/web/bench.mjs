@@ -10,6 +10,7 @@ import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
 import {Browser} from '../../tests/web/Browser.mjs';
+import {demoFile, demoFrames} from '../../tests/web/Demos.mjs';
 import {servePage} from '../../web/serve.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
@@ -39,8 +40,7 @@ console.log(`first frame: ${firsts[2].toFixed(0)} ms after the page began to loa
 const median = (stats) => stats.frame_ms.median;
 console.log('demo      page frame (ms, median / p95)   game frame (ms, median / p95)   page / game');
 for (const demo of ['popsicle', 'scoop', 'cake']) {
-  const script = JSON.parse(readFileSync(join(root, 'content', 'demo', `${demo}.json`), 'utf8'));
-  const frames = script.events[script.events.length - 1].frame + 30;
+  const frames = demoFrames(demo);
   const browser = await Browser.launch(join(work, `page-${demo}`), ...size);
   await browser.goto(`${origin}/?seed=7&size=${size.join('x')}&script=demo/${demo}.json&frames=${frames}`);
   await browser.waitFor('window.Module && Module.stopped', 180);
@@ -48,7 +48,7 @@ for (const demo of ['popsicle', 'scoop', 'cake']) {
   await browser.close();
   const report = join(work, `${demo}.json`);
   execFileSync('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', game, '--seed', '7', '--size', size.join('x'),
-    '--script', join(root, 'content', 'demo', `${demo}.json`), '--frames', String(frames), '--stats', report,
+    '--script', demoFile(demo), '--frames', String(frames), '--stats', report,
     '--storage', join(work, `game-${demo}`)], {stdio: 'ignore', env: {...process.env, SDL_AUDIODRIVER: 'dummy'}});
   const native = JSON.parse(readFileSync(report, 'utf8'));
   const p = (s, k) => s.frame_ms[k].toFixed(2);

@@ -9,6 +9,7 @@ import {join, resolve} from 'node:path';
 
 import {servePage} from '../../web/serve.mjs';
 import {Browser} from './Browser.mjs';
+import {demoEvents, demoFile, demoFrames} from './Demos.mjs';
 import {comparePictures, decodePng} from './Png.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
@@ -21,9 +22,8 @@ const work = mkdtempSync(join(tmpdir(), 'sweet-treats-web-'));
 const kWidth = 540;
 const kHeight = 960;
 const kSeed = 7;
-// frames a first start is shown for, and frames a demo goes on after its last input (as headless runs do)
+// frames a first start is shown for
 const kStartFrames = 60;
-const kFramesAfterScript = 30;
 // software WebGL beside the desktop's software OpenGL: a channel may differ by a
 // few steps where edges are smoothed; and the page's maths library rounds sines
 // and cosines its own way, which moves the edges of rotated particles by a pixel
@@ -52,11 +52,6 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 function pageUrl(options) {
   const query = new URLSearchParams({seed: String(kSeed), size: `${kWidth}x${kHeight}`, ...options});
   return `${origin}/?${query}`;
-}
-
-function demoFrames(name) {
-  const script = JSON.parse(readFileSync(join(root, 'content', 'demo', `${name}.json`), 'utf8'));
-  return script.events[script.events.length - 1].frame + kFramesAfterScript;
 }
 
 // The native game, headless, on `storage`: its last frame and its storage's files.
@@ -165,7 +160,7 @@ let nativeCake = null;
 function nativeCakeReturning() {
   const storage = join(work, 'native-cake');
   if (!nativeCake) {
-    native(storage, ['--script', join(root, 'content', 'demo', 'cake.json')]);
+    native(storage, ['--script', demoFile('cake')]);
     nativeCake = native(storage, ['--frames', String(kStartFrames)]);
   }
   return {storage, returning: nativeCake};
@@ -327,11 +322,6 @@ function withScript(name, events) {
   const text = JSON.stringify({size: [kWidth, kHeight], events});
   return beforeStart(`FS.writeFile('/content/demo/${name}.json', ${JSON.stringify(text)});`);
 }
-// the first events of a demo, up to `frame`
-function demoEvents(name, frame) {
-  const script = JSON.parse(readFileSync(join(root, 'content', 'demo', `${name}.json`), 'utf8'));
-  return script.events.filter((e) => e.frame <= frame);
-}
 // `events` as a script file for the native game
 function nativeScript(events) {
   const file = join(work, `script-${Math.random().toString(36).slice(2)}.json`);
@@ -350,7 +340,7 @@ function within(promise, seconds, what) {
 // to D, both held. The scoop must lie where the native game's pointer 0 left
 // it, the second pointer taking nothing.
 test('a second finger never takes the scoop the first one drags', async () => {
-  const enter = demoEvents('scoop', 128);
+  const enter = demoEvents('scoop').filter((e) => e.frame <= 128);
   const [a, b, c, d] = [[460, 122.5], [300, 500], [100, 700], [200, 350]];
   const steps = (from, to, n = 20) => Array.from({length: n}, (_, k) =>
     [from[0] + (to[0] - from[0]) * (k + 1) / n, from[1] + (to[1] - from[1]) * (k + 1) / n]);
