@@ -44,7 +44,9 @@ const server = await servePage(dist, 0, (request, response) => {
     return true;
   }
   response.writeHead(answer.status, {'Access-Control-Allow-Origin': '*', 'Content-Type': 'application/octet-stream'});
-  response.end(answer.body);
+  // a body sent in parts goes unannounced (chunked), its size known only as it comes
+  if (answer.inParts) response.write(answer.body.slice(0, answer.body.length >> 1));
+  response.end(answer.inParts ? answer.body.slice(answer.body.length >> 1) : answer.body);
   return true;
 });
 const origin = `http://127.0.0.1:${server.address().port}`;
@@ -492,12 +494,13 @@ async function answerFeed(browser, answer) {
   });
 }
 
-for (const [name, answer] of Object.entries(hostileFeeds)) {
+// A hostile feed, answered by `answer`, that the game refuses with a line `refused` accepts.
+function testHostileFeed(name, answer, refused = /Load Failed|is not readable|is refused/) {
   test(`a hostile feed (${name}) changes nothing`, async () => {
     await inBrowser(`hostile-${name}`, async (browser) => {
       await answerFeed(browser, answer);
       await play(browser, {frames: String(kStartFrames)}, 30);
-      await browser.waitForLog((l) => /Load Failed|is not readable|is refused/.test(l), 10);
+      await browser.waitForLog((l) => refused.test(l), 10);
       await browser.evaluate('Module.storageIdle()');
       const {storage} = nativeFirstStart();
       for (const file of ['ptddata.txt', 'crosspromo.txt'])
@@ -511,6 +514,13 @@ for (const [name, answer] of Object.entries(hostileFeeds)) {
     });
   });
 }
+for (const [name, answer] of Object.entries(hostileFeeds)) testHostileFeed(name, answer);
+// a byte more than a feed may be (1 MiB), announced or found as it comes: the transfer is cut off
+const kTooLargeFeed = 'x'.repeat((1 << 20) + 1);
+for (const inParts of [false, true])
+  testHostileFeed(inParts ? 'a feed that grows too large' : 'a feed announced too large',
+    () => ({status: 200, body: kTooLargeFeed, inParts}),
+    /Load Failed the answer is larger than 1048576 bytes -- DataProcessingError/);
 
 // The feed's host takes the request and never answers: the connect time-out
 // (10 s, well before the whole transfer's 30 s) ends it as a connection error.
