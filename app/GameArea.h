@@ -14,4 +14,10 @@ inline Platform::PixelRect GameArea(Platform::Vec2 frame) {
     return Platform::Letterbox(int(frame.x), int(frame.y), kMinAspect, kMaxAspect);
 }
 
+// The size of the game's screen in such a frame: what its scenes are laid out for.
+inline Platform::Vec2 GameAreaSize(Platform::Vec2 frame) {
+    const Platform::PixelRect area = GameArea(frame);
+    return {float(area.w), float(area.h)};
+}
+
 }  // namespace App

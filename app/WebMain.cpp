@@ -161,7 +161,8 @@ private:
         eo.language = std::move(language);
         eo.contentDir = kContentDir;
         eo.storageDir = kStorageDir;
-        eo.screenSize = options.size;
+        // the first scene is laid out for the game's area, as on the desktop
+        eo.screenSize = GameAreaSize(options.size);
         return eo;
     }
 

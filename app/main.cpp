@@ -44,8 +44,7 @@ int Play(const App::Options& options, const std::string& language, const Platfor
     eo.contentDir = ContentDir();
     eo.language = language;
     eo.storageDir = storage;
-    const Platform::PixelRect area = App::GameArea(options.size);
-    eo.screenSize = {float(area.w), float(area.h)};
+    eo.screenSize = App::GameAreaSize(options.size);
     auto kept = std::make_unique<Platform::Engine>(eo);
     Platform::Engine& engine = *kept;
     // Web requests (the cross-promotion feed) for the whole run, before the first
