@@ -21,6 +21,7 @@
 #include "platform/jobs/WorkerThread.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/support/Log.h"
+#include "platform/support/WarmHeap.h"
 #include "platform/window/Capture.h"
 #include "platform/window/Window.h"
 
@@ -34,6 +35,11 @@ constexpr long kFramesAfterScript = 30;
 constexpr double kFrameBudget = 1.0 / 60.0;
 // milliseconds to sleep between looks at the events while minimised
 constexpr int kPausedWaitMs = 100;
+// Heap the window's opening and the first frame take on the main thread: the
+// driver's set-up, shader compiler and rasteriser, and held apart for it, the
+// first atlas page's texture (the menu's page, 2008x1045, and some to spare).
+constexpr size_t kFirstFrameHeapBytes = size_t(12) << 20;
+constexpr size_t kFirstTextureBytes = size_t(9) << 20;
 constexpr const char* kDefaultScreenshot = "pavrel_screenshot.png";
 // the window's icon, in the content folder
 constexpr const char* kIcon = "sprites/menu/icon.png";
@@ -94,6 +100,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         if (shot) frameBuffer.resize(size_t(options.size.x) * size_t(options.size.y) * 4);
         return loadFirstScene();
     });
+    // A run that draws finds the memory its first frame's driver work takes
+    // faulted in on a spare core while the window opens.
+    std::optional<Platform::WarmHeap> warmHeap;
+    if (!screenshot.empty() || (!headless && !fallback)) warmHeap.emplace(kFirstFrameHeapBytes, kFirstTextureBytes);
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::SceneRenderer> renderer;
     if (!headless && !fallback) window = OpenWindow(options, engine.Options().contentDir, fallback);
@@ -110,7 +120,10 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         renderer->SetFrameKept(window->KeepsFrame());
         // A first scene already in hands its decoded pictures to the GPU first:
         // their pixels are freed before the first frame's shaders take memory.
-        if (Ready(loading)) renderer->Upload(engine.GetResources().DecodedAhead());
+        if (Ready(loading)) {
+            if (warmHeap) warmHeap->HandOver();
+            renderer->Upload(engine.GetResources().DecodedAhead());
+        }
         warmWhileLoading(*renderer);
     }
     headless = headless || fallback;
@@ -121,6 +134,7 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
         if (!screenshot.empty() && offscreen->Open()) warmWhileLoading(*offscreen);
     }
     if (!loading.get()) return kFirstSceneFailed;
+    if (warmHeap) warmHeap->HandOver();
 
     if (window) {
         if (!(engine.ScreenSize() == window->PixelSize())) engine.SetScreenSize(window->PixelSize());
@@ -186,6 +200,8 @@ int RunGame(Platform::Engine& engine, const Options& options, const std::functio
             window->Present();
             presented = Seconds();
         }
+        // what the heap kept for the first frame goes back once it is drawn
+        if (warmHeap && (shot || window)) warmHeap.reset();
         // figures nobody will read (headless, no report asked for) are not kept
         if (window || !options.stats.empty()) stats.AddFrame(presented - start, ran - start, presented - ran);
         // no wait for a next frame that will not come
