@@ -10,16 +10,16 @@
 #include "gallery/views/InGameGalleryZoomView.h"
 #include "platform/Engine.h"
 #include "platform/scene/Rect.h"
+#include "util/TextExt.h"
 
 namespace Pavrel::InGameGallery {
 namespace {
 // how much of its colour an arrow keeps on the first or last page
 constexpr float kArrowDisabledAlpha = 0.35f;
 
-void SetText(Platform::Node* node, const std::string& text) {
-    if (!node || !node->text || node->text->text == text) return;
-    node->text->text = text;
-    ++node->textVersion;
+// a page number in its label, where the view has that label
+void ShowNumber(Platform::Node* label, int32_t number) {
+    if (label) TextExt::SetText(*label, std::to_string(number));
 }
 
 // A paging arrow with nowhere to go looks faded; a tap on it still only sounds.
@@ -76,10 +76,10 @@ void InGameGalleryView::CountPages() {
     const int32_t count = m_allImages ? int32_t(m_allImages->size()) : 0;
     m_totalPage =
         count == 0 || m_totalPicsInView == 0 ? 1 : (count + m_totalPicsInView - 1) / m_totalPicsInView;
-    SetText(m_totalPageText.Get(), std::to_string(m_totalPage));
+    ShowNumber(m_totalPageText.Get(), m_totalPage);
 }
 
-void InGameGalleryView::WritePage() { SetText(m_curPageText.Get(), std::to_string(m_page)); }
+void InGameGalleryView::WritePage() { ShowNumber(m_curPageText.Get(), m_page); }
 
 void InGameGalleryView::UpdateView(float dt) {
     m_decoder.Poll();
