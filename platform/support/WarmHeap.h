@@ -14,7 +14,7 @@ namespace Platform {
 // Most of it is free for any allocation as soon as it is faulted in; the held
 // part stays whole until HandOver, for one large block allocated then (a
 // texture). Until Done, the heap keeps what is freed rather than handing it
-// back to the system; what is freed after goes back as it did.
+// back to the system; after it, no more than the allocator's default amount.
 // Where the allocator is not the C library's own, it does nothing.
 class WarmHeap {
 public:
