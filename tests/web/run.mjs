@@ -105,12 +105,15 @@ const kHoldCopies = `new Promise((resolve) => {
     resolve(window.copiesHeld = true);
   };
 })`;
-// the same from the page's tenth frame on, once its first start is written
-const kHoldCopiesFromFrame10 = `const hold = setInterval(() => {
-  if (!(window.Module && Module.frame >= 10)) return;
-  clearInterval(hold);
-  ${kHoldCopies};
-}, 5);`;
+// A page script that runs `code` once the page has drawn its tenth frame, its first start written.
+function fromFrame10(code) {
+  return `const waiting = setInterval(() => {
+    if (!(window.Module && Module.frame >= 10)) return;
+    clearInterval(waiting);
+    ${code};
+  }, 5);`;
+}
+const kHoldCopiesFromFrame10 = fromFrame10(kHoldCopies);
 const kJournalled = `Object.keys(localStorage).filter((k) => k.startsWith('sweet-treats-journal:'))`;
 
 async function pageFile(browser, name) {
@@ -246,9 +249,6 @@ test('a picture deleted in the gallery right before the page is closed stays del
   });
 });
 
-// localStorage filled from the tenth frame on, once the first start is written:
-// every save of the cake demo fails with an error line, and the first start's
-// files stay, in the page and on the next start.
 // IndexedDB refuses the page's first opening (the load of the folder) and
 // takes the later ones: what that page writes is never copied over the saves
 // IndexedDB holds, which the next start finds as they were.
@@ -272,13 +272,12 @@ test('a page whose folder could not be loaded copies nothing over the saves kept
   await expectCakeKept('unloaded', picture);
 });
 
+// localStorage filled from the tenth frame on, once the first start is written:
+// every save of the cake demo fails with an error line, and the first start's
+// files stay, in the page and on the next start.
 test('saves the full journal refuses fail with an error line and leave the last good files', async () => {
-  const fill = `const fill = setInterval(() => {
-    if (!(window.Module && Module.frame >= 10)) return;
-    clearInterval(fill);
-    for (let size = 1 << 20; size >= 1; size >>= 1)
-      try { for (let i = 0; ; ++i) localStorage.setItem('filler-' + size + '-' + i, 'x'.repeat(size)); } catch (e) {}
-  }, 5);`;
+  const fill = fromFrame10(`for (let size = 1 << 20; size >= 1; size >>= 1)
+      try { for (let i = 0; ; ++i) localStorage.setItem('filler-' + size + '-' + i, 'x'.repeat(size)); } catch (e) {}`);
   const {storage} = nativeFirstStart();
   await inBrowser('full-journal', async (browser) => {
     await browser.page('Page.addScriptToEvaluateOnNewDocument', {source: fill});
