@@ -2,18 +2,18 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/support/WarmHeap.h"
 
 namespace {
-// bytes of the process's memory that are in, faulted in already
-size_t ResidentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    size_t size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * size_t(sysconf(_SC_PAGESIZE));
+// pages this thread has faulted in so far: counted exactly, thread by thread,
+// where the process's resident size is summed lazily across processors
+long FaultedPages() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
 }
 }  // namespace
 
@@ -31,11 +31,13 @@ TEST(WarmHeap, AllocationsAfterItFindTheirPagesFaultedIn) {
     for (const Case c : {Case{2 * kBytes, 0}, Case{0, kBytes + (64 << 10)}}) {
         Platform::WarmHeap warm(c.freed, c.held);
         warm.HandOver();
-        const size_t before = ResidentBytes();
+        const long before = FaultedPages();
         void* memory = std::malloc(kBytes);
         ASSERT_NE(memory, nullptr);
         std::memset(memory, 1, kBytes);
-        EXPECT_LT(ResidentBytes() - before, kBytes / 8) << "freed " << c.freed << ", held " << c.held;
+        const long faulted = FaultedPages() - before;
+        EXPECT_LT(size_t(faulted) * size_t(sysconf(_SC_PAGESIZE)), kBytes / 8)
+            << "freed " << c.freed << ", held " << c.held;
         std::free(memory);
     }
 #endif
