@@ -6,10 +6,10 @@ namespace App {
 
 // The end of the game's process. What the operating system takes back at once
 // (the window with the drawing driver's context and threads, the sound device,
-// the scenes and their nodes) is handed over here instead of being torn down piece by piece, which would
-// keep the player waiting for a game that has already gone. Whatever writes
-// files (the engine's systems, the capture, a sound file) is finished before
-// Exit; the storage lock goes with the process.
+// the scenes and their nodes) is handed over here instead of being torn down
+// piece by piece, which would keep the player waiting for a game that has
+// already gone. Whatever writes files (the engine's systems, the capture, a
+// sound file) is finished before Exit; the storage lock goes with the process.
 class ProcessEnd {
 public:
     template <typename T>

@@ -136,11 +136,8 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   // Makes the journal's entries over the folder just loaded (they wait for a
   // later start when it could not be loaded), and starts journalling.
   function replayJournal() {
-    const paths = [];
-    for (let i = 0; i < (unloaded ? 0 : localStorage.length); ++i) {
-      const key = localStorage.key(i);
-      if (key.startsWith(kJournal)) paths.push(key.slice(kJournal.length));
-    }
+    const paths = unloaded ? [] : Object.keys(localStorage).filter((k) => k.startsWith(kJournal))
+      .map((k) => k.slice(kJournal.length));
     for (const path of paths) {
       const entry = localStorage.getItem(kJournal + path);
       if (!inStorage(path) || (entry !== 'd' && entry[0] !== 'w')) {

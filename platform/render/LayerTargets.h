@@ -11,8 +11,9 @@ namespace Platform {
 // for fading groups whose content is unchanged, so that a fade blends the
 // layer down again rather than drawing the group into it: at most kMaxKept,
 // each the size of its group's bounds, freed when their group is no longer
-// drawn through a layer or the output's size changes. And one kept underlay, the output's size: what the
-// first items of a frame drew, copied where they are unchanged.
+// drawn through a layer or the output's size changes. And one kept underlay,
+// the output's size: what the first items of a frame drew, copied where they
+// are unchanged.
 class LayerTargets {
 public:
     static constexpr size_t kMaxKept = 2;
