@@ -1,6 +1,7 @@
 #include "platform/support/WarmHeap.h"
 
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #if defined(__GLIBC__)
@@ -38,8 +39,9 @@ WarmHeap::WarmHeap(size_t bytes, size_t heldBytes) {
         m_done = true;
         return;
     }
-    // freed memory stays in the heap, faulted in, however much of it there is
-    mallopt(M_TRIM_THRESHOLD, int((bytes + heldBytes) * 2));
+    // freed memory stays in the heap, faulted in, until Done: the allocator
+    // trims on the size of the whole free top, which may hold more than this
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     m_held = Blocks(heldBytes);
     std::vector<void*> free = Blocks(bytes);
     // freeing the blocks as soon as they are faulted in lets the allocations made meanwhile have them
